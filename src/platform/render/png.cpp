@@ -1,0 +1,40 @@
+#include "platform/render/png.h"
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+namespace wickora {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Image Decode(SDL_RWops* source, const std::string& what) {
+  const Surface decoded(source ? IMG_Load_RW(source, SDL_TRUE) : nullptr, SDL_FreeSurface);
+  const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                     SDL_FreeSurface);
+  if (!rgba) throw std::runtime_error(fmt::format("cannot read {}: {}", what, SDL_GetError()));
+
+  const auto* pixels = static_cast<const glm::u8vec4*>(rgba->pixels);
+  return {rgba->w, rgba->h, {pixels, pixels + rgba->w * rgba->h}};
+}
+
+}  // namespace
+
+Image LoadPng(const std::filesystem::path& file) { return Decode(SDL_RWFromFile(file.c_str(), "rb"), file.string()); }
+
+Image DecodeImage(std::string_view bytes) {
+  return Decode(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), "a picture");
+}
+
+void SavePng(const Image& image, const std::filesystem::path& file) {
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<glm::u8vec4*>(image.pixels.data()), image.width,
+                                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32),
+                        SDL_FreeSurface);
+  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+    throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));
+  }
+}
+
+}  // namespace wickora
