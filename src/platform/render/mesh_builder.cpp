@@ -26,7 +26,7 @@ std::uint32_t MeshBuilder::Add(Vertex vertex) {
 
 MeshBuilder& MeshBuilder::Triangle(Vec3 a, Vec3 b, Vec3 c) {
   const Vec3 normal = glm::normalize(glm::cross(b - a, c - a));
-  for (const Vec3 corner : {a, b, c}) mesh_.indices.push_back(Add({corner, normal}));
+  for (const Vec3& corner : {a, b, c}) mesh_.indices.push_back(Add({corner, normal}));
   return *this;
 }
 
@@ -49,7 +49,7 @@ MeshBuilder& MeshBuilder::Tile(Vec3 centre, Vec2 size, Rect uv) {
 }
 
 MeshBuilder& MeshBuilder::Box(Vec3 centre, Vec3 size) {
-  for (const Vec3 normal : {kRight, -kRight, kUp, -kUp, kForward, -kForward}) {
+  for (const Vec3& normal : {kRight, -kRight, kUp, -kUp, kForward, -kForward}) {
     const Vec3 up = normal.y == 0 ? kUp : kForward;
     const Vec3 right = glm::cross(normal, up);
     const auto corner = [&](float x, float y) { return centre + (normal + right * x + up * y) * size * 0.5f; };

@@ -15,7 +15,7 @@ Rect Around(Vec2 centre, Vec2 reach) { return {centre - reach, centre + reach}; 
 
 Rect BoundsOf(const std::vector<Vec2>& points, float margin) {
   Rect bounds{points.front(), points.front()};
-  for (const Vec2 point : points) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+  for (const Vec2& point : points) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
   return {bounds.min - margin, bounds.max + margin};
 }
 
@@ -149,7 +149,7 @@ void Painter::Polygon(const std::vector<Vec2>& corners, const Paint& paint) {
     float nearest = std::numeric_limits<float>::max();
     bool inside = false;
     Vec2 from = corners.back();
-    for (const Vec2 to : corners) {
+    for (const Vec2& to : corners) {
       nearest = std::min(nearest, DistanceToSegment(point, from, to));
       const bool spans = (from.y > point.y) != (to.y > point.y);
       if (spans && point.x < from.x + (point.y - from.y) / (to.y - from.y) * (to.x - from.x)) inside = !inside;
