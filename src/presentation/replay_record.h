@@ -1,0 +1,83 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "platform/math.h"
+#include "platform/scene/component.h"
+
+namespace wickora {
+
+class Animator;
+class ReplayPlayer;
+
+enum class Game_Modes { PLAY, STOPRECORDING, PAUSE, RECORD, REPLAY, Slider, Exit };
+
+// The one replay mode that all recorders and players share: `engine().Shared<Game>()`.
+struct Game {
+  Game_Modes Game_Mode = Game_Modes::PLAY;
+};
+
+// What a recorder records, which decides how its double is shown.
+enum class ReplayKind { Batsman, Bowler, Ball, Stump, NonStriker, Keeper, Fielder };
+
+// The last trigger that an actor fired.
+struct AnimationRecord {
+  std::string name;
+};
+
+// An actor at one physics step.
+struct Frame {
+  Vec3 pos{0};
+  Quat rot = kNoRotation;
+  Vec3 Scale{1};
+  AnimationRecord animation_records;
+  bool present = true;  // False while there is no ball, which keeps the ball's frames in step with everyone else's.
+};
+
+// Records the actor on whose object it sits (the ball's recorder finds its ball), and plays that back on a double.
+class ReplayRecord final : public Component {
+ public:
+  explicit ReplayRecord(ReplayKind kind) : NameOfThisObject_(kind) {}
+
+  const ReplayKind NameOfThisObject_;
+  Ref<ReplayPlayer> replay_Player;  // Without one it never records.
+  Ref<Object> FakeTransform;        // The double.
+
+  // Registers with the player until the next reset, and switches every recorder on.
+  void StartRecording();
+  // Switches every recorder off.
+  void StopRecording();
+
+  // Keeps a trigger that the actor has fired, while recording.
+  void AddNewAnimation(std::string_view Anim_name);
+
+  // Forgets the ball just played, and takes its player out of the replay.
+  void Reset();
+
+  // Shows the next frame on the double. False when there is none left.
+  bool Play();
+
+  int Lenght() const { return static_cast<int>(frames.size()); }
+  int GetFrame() const { return frame_index; }
+  void SetFrame(int value) { frame_index = value; }
+
+  void OnPhysicsStep() override;
+
+ private:
+  Frame Sample();
+  const Frame* Get_Frame();
+  void SetPositionAndScale(const Frame& frame);
+
+  std::deque<Frame> frames;
+  AnimationRecord anim_record;
+  int frame_index = -1;
+  std::string PreviousAnimation_;
+  Ref<Object> ball_;
+};
+
+// Fires a trigger and hands it to the recorder on the animator's object or its parents, if there is one.
+void FireAndRecord(Animator& animator, std::string_view trigger);
+
+}  // namespace wickora
