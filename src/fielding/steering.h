@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "platform/math.h"
+
+namespace wickora {
+
+class Object;
+
+// Turns a player part of the way toward a point, about the vertical only. `factor` is a turn rate times the frame time.
+void TurnTowards(Object& player, Vec3 point, float factor);
+
+// Turns a player to a point at once.
+void Face(Object& player, Vec3 point);
+
+// Where a fielder heads to cut the ball off: the nearest of its predicted ground points, the first among equals.
+std::optional<Vec3> NearestGroundPoint(Vec3 fielder, std::span<const Vec3> points);
+
+// Whether the ball has gone beyond a ground point, as seen from the middle of the pitch.
+inline bool HasPassed(Vec3 ball, Vec3 point) { return glm::dot(point - ball, point) < 0; }
+
+}  // namespace wickora
