@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/math.h"
+#include "platform/scene/scene.h"
+
+namespace wickora {
+
+class Animator;
+class BallScript;
+class BatSounds;
+class OneCommonScript;
+
+// What every batsman at the crease has, in a match or in practice: his measures of the ball, and the stroke that
+// replaces the delivered ball with a struck one.
+class Batsman : public Component {
+ public:
+  struct Rig {
+    Link<Animator> anim_;
+    Link<Object> Bat_;
+    Link<OneCommonScript> CommonScript_;
+    Link<BatSounds> sounds;
+    Template NewFakeBall_;
+  };
+  Wiring<Rig> rig{this};
+
+  Animator& anim() const { return *rig->anim_; }
+
+  // Clip events: the bat meets the ball, with the stroke's direction index; the stroke is over.
+  virtual void AdFakeForceOverBall(int direction_index) = 0;
+  void ManageSpeedOfBatsmanAnimator();
+
+  // Readies him for the next ball.
+  virtual void CallResetFunction() = 0;
+
+  // Where he takes guard.
+  Vec3 OrigionalPositionBatsman_{0};
+  // Bat minus ball across the pitch (as a right-hander sees it) and in height; batsman minus ball along the pitch.
+  float DistanceX_ = 0;
+  float DistanceY_ = 0;
+  float DistanceZ_ = 0;
+  // A stroke is going to connect, or has.
+  bool CreateFakeBall_ = false;
+  std::string_view ShotName_;
+
+  void OnCreate() override;
+
+ protected:
+  static constexpr float kBatReach = 1.2f;
+
+  bool IsLeftHanded() const;
+  // 1 for a right-hander and -1 for a left-hander: the sign of x on his leg side.
+  float LegSide() const { return IsLeftHanded() ? -1.0f : 1.0f; }
+  bool BallWithinReach() const { return DistanceX_ >= -kBatReach && DistanceX_ <= kBatReach; }
+
+  void MeasureBall(const BallScript& ball);
+  // Plays the stroke's clip. An empty name plays nothing.
+  void PlayStroke(std::string_view name);
+  // Replaces the delivered ball with a struck one, driven by ForceAmount_.
+  BallScript& StrikeBall(int direction_index, bool lofted);
+  void TakeGuard();
+
+  float ForceAmount_ = 20;
+
+ private:
+  Quat InitalRotation_ = kNoRotation;
+};
+
+}  // namespace wickora

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/math.h"
+#include "platform/scene/component.h"
+
+namespace wickora {
+
+class Animator;
+class Button;
+class InningsManager;
+
+// The end that a fielder throws to.
+enum class ThrowSide { Bowler, Keeper };
+
+// Runs one batsman between the creases. Striker and non-striker each carry one; the non-striker's counts the runs.
+class NonStrikerBatsman final : public Component {
+ public:
+  enum class Role { Striker, NonStriker };
+  explicit NonStrikerBatsman(Role role) : forward_(role == Role::Striker), role_(role) {}
+
+  struct Links {
+    Link<Animator> anim_;
+    Link<NonStrikerBatsman> partner;
+    Link<InningsManager> manager_;
+    // The ends of his lane: at the keeper's end and at the bowler's.
+    Vec3 Crease1_;
+    Vec3 Crease2_;
+    // Has the bowler or the keeper break the wicket at that end.
+    std::function<void(ThrowSide)> break_wicket;
+    Link<Object> MiniMap_;
+    Link<Object> MiniMapCamera_;
+    // The computer's batsmen have none, and dive by themselves.
+    Ref<Button> DiveBtn_;
+  };
+  Wiring<Links> links{this};
+
+  // This runner sets off, turns back or dives. Each does nothing when he cannot.
+  void TakeRun();
+  void CancelRun();
+  void DiveNow();
+
+  // The throw has arrived at ThrowSide_: both stop, a man short of his ground is run out, and the runs are scored a
+  // second later. Call it on either runner; only the first call of a ball counts.
+  void StopRun();
+  // Both pull up, unjudged, and run no more this ball: after a boundary, a wicket or a pick-up by bowler or keeper.
+  void BothBatsmanStop();
+
+  void ResetFunction();
+
+  bool CanTakeRun() const;
+  bool CanCancelRun() const { return ball_.Run_ && !ball_.RunCanceled_; }
+  bool running() const { return ball_.Run_; }
+
+  // How far he is from the crease he runs to; 0 in his ground.
+  float distanceZ_ = 0;
+  // He runs, or will next run, toward the bowler's end.
+  bool forward_;
+  ThrowSide ThrowSide_ = ThrowSide::Bowler;
+  bool GotOut_ = false;
+  // Runs completed this ball, on the non-striker.
+  int tempRun_ = 0;
+
+  void OnFrame() override;
+
+ private:
+  struct ThisBall {
+    bool Run_ = false;
+    bool RunCanceled_ = false;
+    bool DiveDone_ = false;
+    bool over = false;
+  };
+
+  Vec3 TargetCrease() const { return forward_ ? links->Crease2_ : links->Crease1_; }
+  bool RunsToTheThrow() const { return forward_ == (ThrowSide_ == ThrowSide::Bowler); }
+  NonStrikerBatsman& nonStri_() { return role_ == Role::NonStriker ? *this : *links->partner; }
+
+  void ShouldTakeRun();
+  // He has made his ground.
+  void PohanchGya();
+  void CountRun();
+  // The judgement when the throw arrives; true when he is short of his ground.
+  bool RunExectionGenral();
+  void YouAreOut();
+  void PullUp();
+  void FaceTargetCrease();
+  Routine SlideHome(Vec3 crease);
+
+  Role role_;
+  ThisBall ball_;
+};
+
+}  // namespace wickora
