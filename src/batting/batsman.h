@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string_view>
-
+#include "core/words.h"
 #include "platform/math.h"
 #include "platform/scene/scene.h"
 
@@ -42,7 +41,7 @@ class Batsman : public Component {
   float DistanceZ_ = 0;
   // A stroke is going to connect, or has.
   bool CreateFakeBall_ = false;
-  std::string_view ShotName_;
+  ShotName ShotName_ = ShotName::None;
 
   void OnCreate() override;
 
@@ -55,8 +54,8 @@ class Batsman : public Component {
   bool BallWithinReach() const { return DistanceX_ >= -kBatReach && DistanceX_ <= kBatReach; }
 
   void MeasureBall(const BallScript& ball);
-  // Plays the stroke's clip. An empty name plays nothing.
-  void PlayStroke(std::string_view name);
+  // Plays the stroke's clip. None plays nothing.
+  void PlayStroke(ShotName stroke);
   // Replaces the delivered ball with a struck one, driven by ForceAmount_.
   BallScript& StrikeBall(int direction_index, bool lofted);
   void TakeGuard();

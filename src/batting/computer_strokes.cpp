@@ -9,14 +9,16 @@
 namespace wickora {
 namespace {
 
+using enum ShotName;
+
 // A stroke, or another that is played instead once in so many balls.
 struct Choice {
-  constexpr Choice(const char* stroke) : usual(stroke) {}
-  constexpr Choice(const char* usual, const char* other, int one_in) : usual(usual), other(other), one_in(one_in) {}
-  std::string_view Draw(Random& random) const { return one_in > 0 && random.Int(0, one_in) == 0 ? other : usual; }
+  constexpr Choice(ShotName stroke) : usual(stroke) {}
+  constexpr Choice(ShotName usual, ShotName other, int one_in) : usual(usual), other(other), one_in(one_in) {}
+  ShotName Draw(Random& random) const { return one_in > 0 && random.Int(0, one_in) == 0 ? other : usual; }
 
-  std::string_view usual;
-  std::string_view other;
+  ShotName usual;
+  ShotName other = None;
   int one_in = 0;
 };
 
@@ -41,58 +43,58 @@ constexpr Band kLongHop = From(-3.5f).To(-1.3f);
 // A long hop that climbs this far above the bat is ducked.
 constexpr float kDuckingHeight = 1.7f;
 
-constexpr Choice kHookOrPull{"HookShot", "Pul", 2};
+constexpr Choice kHookOrPull{HookShot, Pul, 2};
 
 constexpr Row kMatchStrokes[] = {
-    {kYorker, Below(-0.7f), "ReverseSweep"},
-    {kYorker, Below(-0.2f), "HelicoptorShot"},
-    {kYorker, UpTo(0.2f), "LegSweep"},
+    {kYorker, Below(-0.7f), ReverseSweep},
+    {kYorker, Below(-0.2f), HelicoptorShot},
+    {kYorker, UpTo(0.2f), LegSweep},
 
-    {kFull, Below(-0.7f), {"ExtraCover", "OnCoverDefence", 3}},
-    {kFull, Below(-0.4f), "ExtraCover", "StraightDrive", "FlickRolling"},
-    {kFull, Below(-0.2f), "ExtraCover", {"FlickRolling", "StraightDrive", 2}, "LegGlance"},
-    {kFull, UpTo(0.6f), "LegGlance"},
+    {kFull, Below(-0.7f), {ExtraCover, OnCoverDefence, 3}},
+    {kFull, Below(-0.4f), ExtraCover, StraightDrive, FlickRolling},
+    {kFull, Below(-0.2f), ExtraCover, {FlickRolling, StraightDrive, 2}, LegGlance},
+    {kFull, UpTo(0.6f), LegGlance},
 
-    {kGoodLength, Below(-0.85f), "LateCut", {"LateCut", "OffDriveCover", 2}, "Pul"},
-    {kGoodLength, Below(-0.6f), "LateCut", "OffDriveCover", "Pul"},
-    {kGoodLength, Below(-0.1f), "Pul"},
-    {kGoodLength, UpTo(0.7f), "Pul", "Leave", "Leave"},
+    {kGoodLength, Below(-0.85f), LateCut, {LateCut, OffDriveCover, 2}, Pul},
+    {kGoodLength, Below(-0.6f), LateCut, OffDriveCover, Pul},
+    {kGoodLength, Below(-0.1f), Pul},
+    {kGoodLength, UpTo(0.7f), Pul, Leave, Leave},
 
-    {kShort, Below(-0.85f), "SquareCut", "SquareCut", "Pul"},
-    {kShort, Below(-0.4f), "SquareCut", "Pul", "Pul"},
-    {kShort, UpTo(0.7f), "Pul", "HookShot", "HookShot"},
+    {kShort, Below(-0.85f), SquareCut, SquareCut, Pul},
+    {kShort, Below(-0.4f), SquareCut, Pul, Pul},
+    {kShort, UpTo(0.7f), Pul, HookShot, HookShot},
 
     {kBouncer, Below(-0.7f), kHookOrPull},
-    {kBouncer, UpTo(0), kHookOrPull, kHookOrPull, "HookShot"},
-    {kBouncer, UpTo(0.7f), "HookShot"},
-    {kBouncer, kAnyValue, "Duck"},
+    {kBouncer, UpTo(0), kHookOrPull, kHookOrPull, HookShot},
+    {kBouncer, UpTo(0.7f), HookShot},
+    {kBouncer, kAnyValue, Duck},
 
-    {kLongHop, Below(-0.8f), "HookShot"},
-    {kLongHop, UpTo(-0.25f), "HookShot", "UpperCut", "UpperCut"},
+    {kLongHop, Below(-0.8f), HookShot},
+    {kLongHop, UpTo(-0.25f), HookShot, UpperCut, UpperCut},
 };
 
 // Where the practice batsman differs from the match's.
 constexpr Row kPracticeStrokes[] = {
-    {kFull, From(-0.2f).To(0.4f), "LegGlance", "Leave", "Leave"},
-    {kFull, Above(0.4f), "Leave"},
+    {kFull, From(-0.2f).To(0.4f), LegGlance, Leave, Leave},
+    {kFull, Above(0.4f), Leave},
 
-    {kGoodLength, From(-0.6f).To(0.4f), "Pul", "Leave", "Leave"},
-    {kGoodLength, Above(0.4f), "Leave"},
+    {kGoodLength, From(-0.6f).To(0.4f), Pul, Leave, Leave},
+    {kGoodLength, Above(0.4f), Leave},
 
-    {kShort, From(-0.4f).To(0), "Pul", "HookShot", "Leave"},
-    {kShort, Above(0).To(0.2f), "Pul", "Leave", "Leave"},
-    {kShort, Above(0.2f), "Leave"},
+    {kShort, From(-0.4f).To(0), Pul, HookShot, Leave},
+    {kShort, Above(0).To(0.2f), Pul, Leave, Leave},
+    {kShort, Above(0.2f), Leave},
 
-    {kBouncer, From(-0.7f).Below(-0.6f), "Duck"},
-    {kBouncer, From(-0.6f).To(0), kHookOrPull, kHookOrPull, "Duck"},
-    {kBouncer, Above(0), "Duck"},
+    {kBouncer, From(-0.7f).Below(-0.6f), Duck},
+    {kBouncer, From(-0.6f).To(0), kHookOrPull, kHookOrPull, Duck},
+    {kBouncer, Above(0), Duck},
 
-    {kLongHop, Below(-0.8f), "HookShot", "HookShot", "Duck"},
-    {kLongHop, UpTo(-0.25f), "HookShot", "UpperCut", "Duck"},
+    {kLongHop, Below(-0.8f), HookShot, HookShot, Duck},
+    {kLongHop, UpTo(-0.25f), HookShot, UpperCut, Duck},
 };
 
-std::optional<std::string_view> LookUp(std::span<const Row> table, const JudgedDelivery& delivery, Random& random) {
-  if (kLongHop.Holds(delivery.spot.length) && delivery.height_above_bat > kDuckingHeight) return "Duck";
+std::optional<ShotName> LookUp(std::span<const Row> table, const JudgedDelivery& delivery, Random& random) {
+  if (kLongHop.Holds(delivery.spot.length) && delivery.height_above_bat > kDuckingHeight) return Duck;
   for (const Row& row : table) {
     if (row.length.Holds(delivery.spot.length) && row.line.Holds(delivery.spot.line)) {
       return row.by_swing[static_cast<int>(delivery.swing)].Draw(random);
@@ -108,12 +110,12 @@ BallSwingingKinds ReadSwing(float slider, bool same_hands) {
   return (slider >= 0.75f) == same_hands ? BallSwingingKinds::InSwing : BallSwingingKinds::OutSwing;
 }
 
-std::string_view MatchStroke(const JudgedDelivery& delivery, Random& random) {
-  return LookUp(kMatchStrokes, delivery, random).value_or("Leave");
+ShotName MatchStroke(const JudgedDelivery& delivery, Random& random) {
+  return LookUp(kMatchStrokes, delivery, random).value_or(Leave);
 }
 
-std::string_view PracticeStroke(const JudgedDelivery& delivery, Random& random) {
-  const std::optional<std::string_view> stroke = LookUp(kPracticeStrokes, delivery, random);
+ShotName PracticeStroke(const JudgedDelivery& delivery, Random& random) {
+  const std::optional<ShotName> stroke = LookUp(kPracticeStrokes, delivery, random);
   return stroke ? *stroke : MatchStroke(delivery, random);
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/words.h"
 #include "platform/math.h"
 #include "platform/scene/component.h"
 
@@ -10,9 +11,6 @@ namespace wickora {
 class Animator;
 class Button;
 class InningsManager;
-
-// The end that a fielder throws to.
-enum class ThrowSide { Bowler, Keeper };
 
 // Runs one batsman between the creases. Striker and non-striker each carry one; the non-striker's counts the runs.
 class NonStrikerBatsman final : public Component {

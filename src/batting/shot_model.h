@@ -1,24 +1,20 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 #include <vector>
 
-#include "batting/timing.h"
+#include "core/words.h"
 #include "platform/math.h"
 #include "platform/scene/component.h"
 
 namespace wickora {
 
 class WicketKeeperScript;
-enum class BattingHand;
 
 // The shot model: turns an intention into a stroke and a stroke into a launch, and mirrors the batting end for a
 // left-hander. Lines are measured from this component's own object.
 class OneCommonScript final : public Component {
  public:
-  static constexpr Vec3 kStrikerMark{0.44f, 0, 7.17f};
-  static constexpr float kStrikerScale = 1.5f;
   using LaunchPoints = std::array<Ref<Object>, 6>;
 
   struct Links {
@@ -31,8 +27,8 @@ class OneCommonScript final : public Component {
   };
   Wiring<Links> links{this};
 
-  // The stroke for the present pitching spot, or "" for none. A positive direction is the off side.
-  std::string_view DecideTheShot(float SwipeDirectio, bool SameHands);
+  // The stroke for the present pitching spot. A positive direction is the off side.
+  ShotName DecideTheShot(float SwipeDirectio, bool SameHands);
   // Aims the launch point of a stroke clip's direction index and returns it.
   Object& GetThisDirectionOfShot(int index, bool LofPressed);
   float GetTheForceOverBall(TimingGrade grade);

@@ -8,6 +8,8 @@
 namespace wickora {
 namespace {
 
+using enum ShotName;
+
 enum class Hands { Either, Same, Different };
 using enum Hands;
 
@@ -16,9 +18,9 @@ struct StrokeRow {
   Band length;
   Hands hands;
   Band line;
-  std::string_view stroke;
+  ShotName stroke;
   // Played instead half of the time.
-  std::string_view or_else = {};
+  ShotName or_else = None;
 };
 
 constexpr Band kYorker = From(6);
@@ -29,54 +31,54 @@ constexpr Band kShort = From(1).Below(2);
 constexpr Band kBouncer = From(0).Below(1);
 
 constexpr StrokeRow kOffSideStrokes[] = {
-    {kYorker, Either, Above(-0.45f).To(0.85f), "OnCoverDefence"},
-    {kYorker, Either, kAnyValue, "ReverseSweep"},
+    {kYorker, Either, Above(-0.45f).To(0.85f), OnCoverDefence},
+    {kYorker, Either, kAnyValue, ReverseSweep},
 
-    {kFull, Either, Above(-0.45f).To(0.5f), "StraightDrive"},
-    {kFull, Either, kAnyValue, "ExtraCover"},
+    {kFull, Either, Above(-0.45f).To(0.5f), StraightDrive},
+    {kFull, Either, kAnyValue, ExtraCover},
 
-    {kGoodLength, Same, Above(-1.1f).To(-0.6f), "ExtraCover"},
-    {kGoodLength, Same, Above(-0.6f).To(0.2f), "StraightDrive"},
-    {kGoodLength, Same, kAnyValue, "SquareCut"},
-    {kGoodLength, Different, From(-0.5f).To(-0.1f), "SquareCut"},
-    {kGoodLength, Different, Above(0.4f).To(1), "StraightDrive"},
-    {kGoodLength, Different, kAnyValue, "ExtraCover"},
+    {kGoodLength, Same, Above(-1.1f).To(-0.6f), ExtraCover},
+    {kGoodLength, Same, Above(-0.6f).To(0.2f), StraightDrive},
+    {kGoodLength, Same, kAnyValue, SquareCut},
+    {kGoodLength, Different, From(-0.5f).To(-0.1f), SquareCut},
+    {kGoodLength, Different, Above(0.4f).To(1), StraightDrive},
+    {kGoodLength, Different, kAnyValue, ExtraCover},
 
-    {kBackOfALength, Same, From(-1.5f).To(-1.1f), "LateCut", "SquareCut"},
-    {kBackOfALength, Same, Above(-1.1f).To(-0.5f), "OffDriveCover"},
-    {kBackOfALength, Different, Above(0.3f).To(0.7f), "OffDriveCover"},
-    {kBackOfALength, Either, kAnyValue, "SquareCut"},
+    {kBackOfALength, Same, From(-1.5f).To(-1.1f), LateCut, SquareCut},
+    {kBackOfALength, Same, Above(-1.1f).To(-0.5f), OffDriveCover},
+    {kBackOfALength, Different, Above(0.3f).To(0.7f), OffDriveCover},
+    {kBackOfALength, Either, kAnyValue, SquareCut},
 
-    {kShort, Either, kAnyValue, "SquareCut"},
+    {kShort, Either, kAnyValue, SquareCut},
 
-    {kBouncer, Different, Above(0.6f).To(1.2f), "UpperCut"},
-    {kBouncer, Either, kAnyValue, "SquareCut"},
+    {kBouncer, Different, Above(0.6f).To(1.2f), UpperCut},
+    {kBouncer, Either, kAnyValue, SquareCut},
 };
 
 constexpr StrokeRow kLegSideStrokes[] = {
-    {kYorker, Either, Above(-0.3f).To(0.6f), "HelicoptorShot"},
-    {kYorker, Either, kAnyValue, "LegSweep"},
+    {kYorker, Either, Above(-0.3f).To(0.6f), HelicoptorShot},
+    {kYorker, Either, kAnyValue, LegSweep},
 
-    {kFull, Either, From(-1).To(-0.3f), "StraightLegDrive"},
-    {kFull, Either, Above(-0.3f).To(0.2f), "FlickRolling"},
-    {kFull, Either, kAnyValue, "LegGlance"},
+    {kFull, Either, From(-1).To(-0.3f), StraightLegDrive},
+    {kFull, Either, Above(-0.3f).To(0.2f), FlickRolling},
+    {kFull, Either, kAnyValue, LegGlance},
 
-    {kGoodLength, Same, From(-0.1f).To(0.3f), "OnDriveCover"},
-    {kGoodLength, Same, kAnyValue, "LongOn"},
-    {kGoodLength, Different, From(-0.9f).Below(-0.1f), "StraightLegDrive"},
-    {kGoodLength, Different, From(-0.1f).To(0.5f), "StraightDrive"},
-    {kGoodLength, Different, kAnyValue, "OnDriveCover"},
+    {kGoodLength, Same, From(-0.1f).To(0.3f), OnDriveCover},
+    {kGoodLength, Same, kAnyValue, LongOn},
+    {kGoodLength, Different, From(-0.9f).Below(-0.1f), StraightLegDrive},
+    {kGoodLength, Different, From(-0.1f).To(0.5f), StraightDrive},
+    {kGoodLength, Different, kAnyValue, OnDriveCover},
 
-    {kBackOfALength, Same, From(-0.1f).To(0.5f), "OnDriveCover"},
-    {kBackOfALength, Different, From(0.65f).To(1.3f), "OnDriveCover"},
-    {kBackOfALength, Either, kAnyValue, "Pul"},
+    {kBackOfALength, Same, From(-0.1f).To(0.5f), OnDriveCover},
+    {kBackOfALength, Different, From(0.65f).To(1.3f), OnDriveCover},
+    {kBackOfALength, Either, kAnyValue, Pul},
 
-    {kShort, Same, From(-0.1f).To(0.8f), "HookShot"},
-    {kShort, Same, kAnyValue, "Pul"},
-    {kShort, Different, From(0).Below(0.6f), "Pul"},
-    {kShort, Different, kAnyValue, "HookShot"},
+    {kShort, Same, From(-0.1f).To(0.8f), HookShot},
+    {kShort, Same, kAnyValue, Pul},
+    {kShort, Different, From(0).Below(0.6f), Pul},
+    {kShort, Different, kAnyValue, HookShot},
 
-    {kBouncer, Either, kAnyValue, "HookShot"},
+    {kBouncer, Either, kAnyValue, HookShot},
 };
 
 // Degrees: one value, or a range to draw from.
@@ -116,16 +118,16 @@ constexpr LaunchRow kLaunchTable[] = {
 
 }  // namespace
 
-std::string_view PlayerStroke(PitchingSpot spot, float direction, bool same_hands, Random& random) {
-  if (direction == 0) return {};
+ShotName PlayerStroke(PitchingSpot spot, float direction, bool same_hands, Random& random) {
+  if (direction == 0) return None;
   const Hands hands = same_hands ? Same : Different;
   using Rows = std::span<const StrokeRow>;
   for (const StrokeRow& row : direction > 0 ? Rows(kOffSideStrokes) : Rows(kLegSideStrokes)) {
     if (row.hands != Either && row.hands != hands) continue;
     if (!row.length.Holds(spot.length) || !row.line.Holds(spot.line)) continue;
-    return row.or_else.empty() || random.Int(0, 2) == 0 ? row.stroke : row.or_else;
+    return row.or_else == None || random.Int(0, 2) == 0 ? row.stroke : row.or_else;
   }
-  return {};
+  return None;
 }
 
 Launch DrawLaunch(int direction_index, bool lofted, Random& random) {

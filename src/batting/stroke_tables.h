@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string_view>
-
+#include "core/words.h"
 #include "platform/math.h"
 
 namespace wickora {
@@ -16,8 +15,8 @@ struct PitchingSpot {
   float line;
 };
 
-// The stroke that the player gets for pointing to the off side (a positive direction) or the leg side; "" for none.
-std::string_view PlayerStroke(PitchingSpot spot, float direction, bool same_hands, Random& random);
+// The stroke that the player gets for pointing to the off side (a positive direction) or the leg side.
+ShotName PlayerStroke(PitchingSpot spot, float direction, bool same_hands, Random& random);
 
 // Which launch point a stroke sends the ball from, and how that point is turned.
 struct Launch {

@@ -3,11 +3,11 @@
 #include <optional>
 #include <string_view>
 
+#include "core/words.h"
+
 namespace wickora {
 
 class Random;
-
-enum class TimingGrade { TooEarly, MediumEarly, Early, Perfect, Late, MediumLate, TooLate };
 
 // What a stroke begun with the ball at some distance from the batsman amounts to.
 struct TimingBand {
