@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/input/input.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scheduler.h"
 
@@ -11,6 +12,7 @@ void ThrowEmptyHandle() { throw std::logic_error("used something that is missing
 
 Scene& Component::scene() const { return object_->scene(); }
 Engine& Component::engine() const { return scene().engine(); }
+Input& Component::input() const { return engine().Shared<Input>(); }
 Random& Component::random() const { return engine().random(); }
 float Component::frame_time() const { return engine().frame_time(); }
 

@@ -12,6 +12,7 @@
 namespace wickora {
 
 class Engine;
+class Input;
 class Object;
 class Random;
 class Scene;
@@ -29,6 +30,7 @@ class Component : public Referable {
   Object& object() const { return *object_; }
   Scene& scene() const;
   Engine& engine() const;
+  Input& input() const;
 
   // The match's generator. Decoration draws from Engine::decoration_random instead.
   Random& random() const;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/input/input.h"
 #include "platform/scene/scheduler.h"
+#include "platform/ui/ui.h"
 
 namespace wickora {
 namespace {
@@ -33,8 +35,8 @@ void Engine::Advance(float real_seconds) {
 void Engine::RunFrame(float real_seconds) {
   AdvanceClocks(real_seconds);
 
-  // Input.
-
+  Shared<Input>().BeginFrame(real_seconds);
+  Shared<Ui>().HandleInput();
   scene_->StartNewComponents();
   RunPhysics();
   scene_->RunFrameSteps();
