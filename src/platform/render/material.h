@@ -14,6 +14,7 @@ struct Material {
   TextureRef texture;
   Color color = kWhite;
   Vec2 uv_offset{0};
+  Vec2 uv_scale{1};
   Opacity opacity = Opacity::Solid;
   bool lit = true;
   bool two_sided = false;

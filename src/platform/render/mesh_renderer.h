@@ -21,6 +21,10 @@ class MeshRenderer final : public Component {
   // For a skinned mesh: one matrix per bone, from the mesh's rest pose to the current one, in the object's space.
   std::function<std::span<const Mat4>()> skin;
   bool casts_shadow = false;
+  // Drawn larger where it would take up less than this share of the view's height.
+  float least_screen_share = 0;
+  // Drawn with the camera's rotation in place of its own.
+  bool faces_camera = false;
 };
 
 }  // namespace wickora

@@ -1,0 +1,86 @@
+#include "platform/render/gpu/gl_objects.h"
+
+#include <stdexcept>
+
+namespace wickora::gl {
+namespace {
+
+void AttachShader(GLuint program, GLenum kind, const std::string& source) {
+  const GLuint shader = glCreateShader(kind);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+
+  GLint compiled = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  if (compiled) return;
+  char message[512] = {};
+  glGetShaderInfoLog(shader, sizeof message, nullptr, message);
+  throw std::runtime_error(std::string("cannot compile a shader: ") + message);
+}
+
+}  // namespace
+
+TextureName Upload(const Image& image, bool repeats, bool mipmaps) {
+  std::vector<glm::u8vec4> pixels = image.pixels;
+  for (glm::u8vec4& pixel : pixels) {
+    if (pixel.a < 255) pixel = {(glm::ivec3(pixel) * int{pixel.a} + 127) / 255, pixel.a};
+  }
+  TextureName texture;
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  // Blending two mipmap levels would cost a software renderer half as much again.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
+  return texture;
+}
+
+Program::Program(const std::string& defines, const char* vertex_source, const char* fragment_source)
+    : id_(glCreateProgram()) {
+  const std::string head = "#version 300 es\nprecision highp float;\n" + defines;
+  AttachShader(id_, GL_VERTEX_SHADER, head + vertex_source);
+  AttachShader(id_, GL_FRAGMENT_SHADER, head + fragment_source);
+  glLinkProgram(id_);
+  GLint linked = 0;
+  glGetProgramiv(id_, GL_LINK_STATUS, &linked);
+  if (!linked) throw std::runtime_error("cannot link a shader program");
+}
+
+Geometry::Geometry(GLsizei stride, std::initializer_list<Attribute> attributes) {
+  glBindVertexArray(layout_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+  GLuint location = 0;
+  for (const Attribute& attribute : attributes) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location++, attribute.components, attribute.type, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(attribute.offset));
+  }
+}
+
+void Geometry::Draw(std::size_t first_index, std::size_t count) const {
+  glBindVertexArray(layout_);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(first_index * sizeof(std::uint32_t)));
+}
+
+Target::Target(glm::ivec2 size, int samples, bool with_depth) : size_(size) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+  };
+  attach(color_, GL_RGB8, GL_COLOR_ATTACHMENT0);
+  if (with_depth) attach(depth_, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    throw std::runtime_error("OpenGL cannot draw a picture of this size");
+  }
+}
+
+}  // namespace wickora::gl

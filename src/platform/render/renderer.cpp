@@ -1,0 +1,88 @@
+#include "platform/render/renderer.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/render/camera.h"
+#include "platform/render/gpu/scene_pass.h"
+#include "platform/render/gpu/ui_pass.h"
+#include "platform/scene/scene.h"
+
+namespace wickora {
+namespace {
+
+constexpr int kSamples = 4;
+
+// The one camera that fills the window, then the insets.
+std::vector<const Camera*> CamerasToDraw(const Scene& scene) {
+  const Camera* main = nullptr;
+  std::vector<const Camera*> cameras;
+  scene.ForEach<Camera>([&](const Camera& camera) {
+    if (!camera.live()) return;
+    if (camera.viewport.size() != Vec2(1)) {
+      cameras.push_back(&camera);
+    } else if (!main || camera.order >= main->order) {
+      main = &camera;
+    }
+  });
+  std::ranges::stable_sort(cameras, {}, &Camera::order);
+  if (main) cameras.insert(cameras.begin(), main);
+  return cameras;
+}
+
+void ClearToBlack(GLuint framebuffer) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+struct Renderer::Passes {
+  explicit Passes(DrawCounts& counts) : scene(art, counts), interface(art, counts) {}
+
+  ArtCache art;
+  ScenePass scene;
+  UiPass interface;
+  std::optional<gl::Target> multisampled;
+};
+
+Renderer::Renderer() : passes_(std::make_unique<Passes>(counts_)) {
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_DITHER);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(const Scene& scene, const UiDrawList& interface, glm::ivec2 size, unsigned framebuffer) {
+  counts_ = {};
+  passes_->art.DropOrphans();
+  DrawScene(scene, size, framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  passes_->interface.Draw(interface, size);
+}
+
+void Renderer::DrawScene(const Scene& scene, glm::ivec2 size, unsigned framebuffer) {
+  const std::vector<const Camera*> cameras = CamerasToDraw(scene);
+  if (cameras.empty()) return ClearToBlack(framebuffer);
+
+  std::optional<gl::Target>& multisampled = passes_->multisampled;
+  if (!smooth_edges) {
+    multisampled.reset();
+  } else if (!multisampled || multisampled->size() != size) {
+    multisampled.emplace(size, kSamples, true);
+  }
+  const GLuint canvas = multisampled ? multisampled->framebuffer() : framebuffer;
+  glBindFramebuffer(GL_FRAMEBUFFER, canvas);
+  if (cameras.front()->viewport.size() != Vec2(1)) ClearToBlack(canvas);
+  for (const Camera* camera : cameras) passes_->scene.Draw(scene, *camera, size);
+  glDisable(GL_SCISSOR_TEST);
+  if (!multisampled) return;
+
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  // A window whose pixel format differs from ours cannot take the samples.
+  if (glGetError() == GL_INVALID_OPERATION) smooth_edges = false;
+}
+
+}  // namespace wickora

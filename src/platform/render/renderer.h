@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/render/ui_draw_list.h"
+
+namespace wickora {
+
+class Scene;
+
+struct DrawCounts {
+  int calls = 0;
+  int triangles = 0;
+};
+
+// Draws a scene through its cameras, and the interface over it. It only looks: drawing never changes a game.
+// An OpenGL ES 3 context must be current for as long as it lives.
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+
+  // Into a framebuffer with depth and stencil; 0 is the window's.
+  void Draw(const Scene& scene, const UiDrawList& interface, glm::ivec2 size, unsigned framebuffer);
+
+  // Of the last picture.
+  const DrawCounts& counts() const { return counts_; }
+
+  // Whether the scene's edges are multisampled.
+  bool smooth_edges = true;
+
+ private:
+  struct Passes;
+  void DrawScene(const Scene& scene, glm::ivec2 size, unsigned framebuffer);
+
+  DrawCounts counts_;
+  std::unique_ptr<Passes> passes_;
+};
+
+}  // namespace wickora
