@@ -6,6 +6,9 @@
 #include "platform/input/input.h"
 #include "platform/scene/scheduler.h"
 #include "platform/ui/ui.h"
+#include "platform/physics/body.h"
+#include "platform/scene/scheduler.h"
+#include "platform/storage/stored_settings.h"
 
 namespace wickora {
 namespace {
@@ -47,6 +50,7 @@ void Engine::RunFrame(float real_seconds) {
   scene_->RunLateSteps();
   scene_->RemoveDoomed();
   SwitchSceneIfDue();
+  Shared<StoredSettings>().Flush();
 }
 
 void Engine::AdvanceClocks(float real_seconds) {
@@ -63,12 +67,15 @@ void Engine::RunPhysics() {
   while (unsimulated_time_ >= kPhysicsStep) {
     unsimulated_time_ -= kPhysicsStep;
     scene_->RunPhysicsSteps();
+    scene_->ForEach<Body>([](Body& body) { body.Simulate(kPhysicsStep); });
   }
+  scene_->ForEach<Body>([&](Body& body) { body.Interpolate(static_cast<float>(unsimulated_time_ / kPhysicsStep)); });
 }
 
 void Engine::SetApplicationPaused(bool paused) {
   if (paused == std::exchange(application_paused_, paused)) return;
   scene_->NotifyStarted([paused](Component& component) { component.OnApplicationPause(paused); });
+  Shared<StoredSettings>().Flush();
 }
 
 void Engine::Quit() {
