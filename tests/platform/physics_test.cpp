@@ -63,7 +63,7 @@ TEST_F(PhysicsTest, ARollingBallStopsAndCountsNoNewBounces) {
 
 TEST_F(PhysicsTest, NothingLeavesAnEnclosureAndAVelocityWrittenInAContactStands) {
   scene_.Create("wall").Add<Collider>(EnclosureShape{.radius = 20, .height = 10});
-  for (const Vec3 velocity : {Vec3(35, 0, 5), Vec3(0, 35, 1)}) {
+  for (const Vec3& velocity : {Vec3(35, 0, 5), Vec3(0, 35, 1)}) {
     ContactCounter& ball = Launch({0, 1, 0}, velocity, {.uses_gravity = false});
     ball.deflection = Vec3(-1, -1, -1);
     engine_.Advance(1);
