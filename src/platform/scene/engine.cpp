@@ -4,11 +4,10 @@
 #include <cmath>
 
 #include "platform/input/input.h"
-#include "platform/scene/scheduler.h"
-#include "platform/ui/ui.h"
 #include "platform/physics/body.h"
 #include "platform/scene/scheduler.h"
 #include "platform/storage/stored_settings.h"
+#include "platform/ui/ui.h"
 
 namespace wickora {
 namespace {
