@@ -5,6 +5,7 @@
 
 #include "platform/input/input.h"
 #include "platform/physics/body.h"
+#include "platform/animation/animator.h"
 #include "platform/scene/scheduler.h"
 #include "platform/storage/stored_settings.h"
 #include "platform/ui/ui.h"
@@ -43,7 +44,7 @@ void Engine::RunFrame(float real_seconds) {
   RunPhysics();
   scene_->RunFrameSteps();
 
-  // Animation.
+  AdvanceAnimators(*scene_);
 
   scene_->scheduler().RunDue();
   scene_->RunLateSteps();
