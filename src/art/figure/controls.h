@@ -28,6 +28,8 @@ enum Control {
   kControlCount,
 };
 
+constexpr Control operator+(Control left, Side side) { return static_cast<Control>(left + int{side}); }
+
 constexpr std::size_t kControlSize = 5;
 using ControlValues = std::array<float, kControlSize>;
 using Controls = std::array<ControlValues, kControlCount>;

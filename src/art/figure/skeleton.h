@@ -29,6 +29,8 @@ enum Bone {
   kBoneCount,
 };
 
+constexpr Bone operator+(Bone left, Side side) { return static_cast<Bone>(left + int{side}); }
+
 constexpr std::array<int, kBoneCount> kParents{-1,        kHips,         kSpine,   kChest,       kChest, kChest,      //
                                                kUpperArm, kUpperArm + 1, kForearm, kForearm + 1, kHand,  kHand + 1,   //
                                                kHand,     kHand + 1,     kHips,    kHips,        kThigh, kThigh + 1,  //
