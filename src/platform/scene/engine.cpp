@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/animation/animator.h"
 #include "platform/input/input.h"
 #include "platform/physics/body.h"
-#include "platform/animation/animator.h"
 #include "platform/scene/scheduler.h"
 #include "platform/storage/stored_settings.h"
 #include "platform/ui/ui.h"
