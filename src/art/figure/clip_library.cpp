@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "art/figure/clip_text.h"
 #include "art/figure/figure_clip.h"
@@ -272,7 +273,8 @@ class Parser {
 std::vector<ClipFile> ReadClipFiles() {
   std::vector<ClipFile> files;
   for (const auto& entry : std::filesystem::directory_iterator(AssetPath("clips"))) {
-    if (entry.path().extension() == ".clips") files.push_back({entry.path().filename(), ReadFile(entry.path())});
+    if (entry.path().extension() == ".clips")
+      files.push_back({entry.path().filename(), ReadFile(entry.path()).value_or("")});
   }
   return files;
 }

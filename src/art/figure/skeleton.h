@@ -8,7 +8,7 @@
 namespace wickora::figure {
 
 enum Side { kLeftSide, kRightSide };
-constexpr std::array kSides{kLeftSide, kRightSide};
+inline constexpr std::array<Side, 2> kSides{kLeftSide, kRightSide};
 constexpr float Outward(Side side) { return side == kRightSide ? 1.f : -1.f; }
 
 // Each paired bone is followed by its right-hand twin: kHand + side.
