@@ -7,11 +7,11 @@
 
 namespace wickora {
 
-// An empty folder that goes away with the test.
+// An empty folder that lasts as long as this object.
 class TemporaryFolder {
  public:
   TemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "wickora-test-XXXXXX";
+    std::string pattern = std::filesystem::temp_directory_path() / "wickora-XXXXXX";
     if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
     path_ = pattern;
   }

@@ -1,0 +1,33 @@
+#include "app/editions.h"
+
+#include "core/scene_names.h"
+#include "scenes/splash.h"
+
+namespace wickora {
+namespace {
+
+using namespace scene_names;
+
+SceneEntry SplashBefore(const char* first_scene) {
+  return {kSplash, [first_scene](Scene& scene) { BuildSplash(scene, first_scene); }};
+}
+
+std::vector<SceneEntry> PhoneAndTvScenes() {
+  return {
+      SplashBefore(kGamePlay),
+  };
+}
+
+}  // namespace
+
+std::vector<SceneEntry> ScenesOf(Edition edition) {
+  switch (edition) {
+    case Edition::Phone:
+    case Edition::Tv:
+      return PhoneAndTvScenes();
+    default:
+      return {SplashBefore(kGamePlay)};
+  }
+}
+
+}  // namespace wickora
