@@ -1,0 +1,108 @@
+#include "presentation/headset_commentary.h"
+
+#include <utility>
+
+#include "platform/random.h"
+
+namespace wickora {
+namespace {
+
+constexpr std::string_view kStart = "Start", kBowler = "Bowler", kGeneral = "GeneralBatsman", kDotBall = "DotBall",
+                           kOverReview = "OverReview", kEnd = "End";
+
+constexpr float kFullSwing = 1, kNoSwing = 0.1f;
+constexpr float kHighRunRate = 15;
+
+}  // namespace
+
+void CommentryForHTC_::StartCommentary() {
+  constexpr int kOrders[][4] = {{0, 1, 2, 3}, {1, 0, 3, 2}, {2, 0, 3, 1}};
+  for (int number : random().Pick(kOrders)) Say(kStart, number);
+}
+
+void CommentryForHTC_::BowlerStartFromRunningMark() { SayOneOf(kBowler, {0, 1}); }
+void CommentryForHTC_::BowlerStartFisrForBall() { Say(kBowler, 2); }
+void CommentryForHTC_::BowlerStartForBall() { Say(kBowler, 3); }
+void CommentryForHTC_::LastBall() { Say(kBowler, 4); }
+void CommentryForHTC_::PrevBallReview(PressureOn who) { Say(kBowler, who == PressureOn::Bowler ? 5 : 6); }
+
+void CommentryForHTC_::PlayNewCommentryClip(ShotLabel label, Prediction prediction) {
+  switch (label) {
+    case ShotLabel::DefensiveShot:
+      return SayOneOf(kShots, {0, 1, 14});
+    case ShotLabel::PlayedinTheAir:
+      return SayInTheAir({2, 3, 4}, prediction);
+    case ShotLabel::WellShot:
+      return SayWellTimed();
+  }
+}
+
+void CommentryForHTC_::PlayedintoTheGap() {
+  SayOneOf(kShots, {8, 9});
+  if (audioQueue.size() > 2) std::swap(audioQueue[1], audioQueue.back());
+}
+
+void CommentryForHTC_::LandedNoMansLand() { Say(kShots, 15); }
+
+void CommentryForHTC_::LeaveTheBall(bool another_dot_ball, float swing) {
+  Say(kDotBall, 13);
+  if (swing >= kFullSwing) {
+    SayOneOf(kDotBall, {0, 1, 7, 8, 5});
+  } else if (swing > kNoSwing) {
+    SayOneOf(kDotBall, {0, 2, 5, 8});
+  } else if (swing < kNoSwing) {
+    SayOneOf(kDotBall, {0, 2, 3, 4});
+  }
+  another_dot_ball ? SayOneOf(kDotBall, {10, 11}) : Say(kDotBall, 9);
+  SayOneOf(kDotBall, {14, 12, 6});
+}
+
+void CommentryForHTC_::WideBall(WideSide side) {
+  audioQueue.clear();
+  SayOneOf(kGeneral, {11, 12});
+  SayEach(kGeneral, {side == WideSide::LegStump ? 13 : 14, 4});
+  Say(kOverReview, 2);
+}
+
+void CommentryForHTC_::RunTaken(RunCommentaryKind runs, float distance) {
+  switch (runs) {
+    case RunCommentaryKind::Single:
+      return IsNear(distance) ? SayEach(kGeneral, {2, 0}) : SayEach(kGeneral, {1, 3});
+    case RunCommentaryKind::Double:
+      return IsNear(distance) ? SayEach(kGeneral, {5, 0}) : SayEach(kGeneral, {6, 3});
+    case RunCommentaryKind::Triple:
+      return SayEach(kGeneral, {7, 0});
+    case RunCommentaryKind::DotBall:
+      return EvenOdds() ? SayEach(kGeneral, {8, 3}) : SayEach(kGeneral, {9, 10, 3});
+  }
+}
+
+void CommentryForHTC_::PlayAudioForBoundary(UmpireDecision boundary) {
+  if (boundary == UmpireDecision::Four) return SayFour();
+  Say(kShots, InTheAirPrediction_ == Prediction::CouldSix ? 16 : 17);
+  SayOneOf(kBoundary, {12, 13, 14, 15, 9});
+  SayOneOf(kBoundary, {16, 17, 18, 19});
+}
+
+void CommentryForHTC_::OutCommentryPlay(OutCommentaryKind kind, bool another_wicket) {
+  SayDismissal(kind, Line(kOut, 8));
+  if (another_wicket) SayAnotherWicket();
+}
+
+void CommentryForHTC_::OverReview(bool batsman_on_top) {
+  batsman_on_top ? SayEach(kOverReview, {0, 1, 4}) : SayEach(kOverReview, {0, 2, 3});
+}
+
+void CommentryForHTC_::FiftyAndHundered(Milestone milestone) {
+  Say(kGeneral, milestone == Milestone::PlayerFifty ? 15 : 16);
+}
+
+void CommentryForHTC_::GameEnd(bool all_out, float run_rate) {
+  all_out ? Say(kOut, 13) : Say(kEnd, 0);
+  // Whoever had the better of it is spoken of first.
+  std::string first = Line(kEnd, 1), last = Line(kOverReview, 1);
+  if (run_rate >= kHighRunRate) std::swap(first, last);
+  audioQueue.insert(audioQueue.end(), {Line(kEnd, 2), first, Line(kEnd, 3), last});
+}
+
+}  // namespace wickora

@@ -1,0 +1,13 @@
+#include "presentation/over_ball_strip.h"
+
+namespace wickora {
+
+void OverBallStrip::Mark(int slot, std::string_view text, StripColour colour) {
+  if (slot < 0 || slot >= std::ssize(slots)) return;
+  Slot& marked = slots[static_cast<std::size_t>(slot)];
+  marked.dot = text == "0";
+  if (!marked.dot) marked.label = text;
+  marked.colour = colour;
+}
+
+}  // namespace wickora
