@@ -1,0 +1,90 @@
+#include "platform/desktop/window.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "platform/desktop/devices.h"
+#include "platform/render/gpu/gl_window.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/ui.h"
+
+namespace wickora {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Where the display does not pace the pictures, they come no faster than this.
+constexpr auto kShortestPicture = std::chrono::microseconds(6900);
+// A longer stall, as when a scene's art is painted, is not made up for.
+constexpr float kLongestPicture = 0.1f;
+// Smooth edges are given up once pictures slower than this have outnumbered the others by so many.
+constexpr float kSlowPicture = 1.0f / 48;
+constexpr int kSlowPicturesBorne = 45;
+
+class GameWindow {
+ public:
+  GameWindow(Engine& engine, const WindowSetup& setup)
+      : engine_(engine),
+        window_(setup.title, setup.size, setup.fullscreen ? GlWindow::Kind::Fullscreen : GlWindow::Kind::Windowed),
+        devices_(engine.Shared<Input>(), window_.handle()) {
+    SDL_GL_SetSwapInterval(1);
+  }
+
+  void Run() {
+    Clock::time_point last_start = Clock::now() - kShortestPicture;
+    while (!engine_.quit_requested()) {
+      const Clock::time_point start = Clock::now();
+      const float seconds = std::chrono::duration<float>(start - std::exchange(last_start, start)).count();
+      HandleEvents();
+      if (minimised_) {
+        SDL_WaitEvent(nullptr);
+        continue;
+      }
+      engine_.Advance(std::min(seconds, kLongestPicture));
+      Draw();
+      KeepUpSpeed(seconds);
+      std::this_thread::sleep_until(start + kShortestPicture);
+    }
+    engine_.Quit();
+  }
+
+ private:
+  void HandleEvents() {
+    SDL_GL_GetDrawableSize(window_.handle(), &size_.x, &size_.y);
+    engine_.Shared<Input>().ReportWindowSize(size_.x, size_.y);
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+      if (event.type == SDL_QUIT) engine_.RequestQuit();
+      devices_.Handle(event);
+    }
+    minimised_ = SDL_GetWindowFlags(window_.handle()) & SDL_WINDOW_MINIMIZED;
+    engine_.SetApplicationPaused(minimised_);
+  }
+
+  void Draw() {
+    renderer_.Draw(engine_.scene(), engine_.Shared<Ui>().Draw(), size_, 0);
+    SDL_GL_SwapWindow(window_.handle());
+  }
+
+  void KeepUpSpeed(float picture_seconds) {
+    slow_pictures_ = std::max(0, slow_pictures_ + (picture_seconds > kSlowPicture ? 1 : -1));
+    if (slow_pictures_ < kSlowPicturesBorne || !renderer_.smooth_edges) return;
+    renderer_.smooth_edges = false;
+    engine_.log().Info("drawing is slow here: edges are no longer smoothed");
+  }
+
+  Engine& engine_;
+  GlWindow window_;
+  Devices devices_;
+  Renderer renderer_;
+  glm::ivec2 size_{1};
+  bool minimised_ = false;
+  int slow_pictures_ = 0;
+};
+
+}  // namespace
+
+void RunInWindow(Engine& engine, const WindowSetup& setup) { GameWindow(engine, setup).Run(); }
+
+}  // namespace wickora
