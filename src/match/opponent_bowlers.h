@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/player_data.h"
+#include "platform/scene/component.h"
+
+namespace wickora {
+
+// Carries the opponent's bowlers from the headset edition's menu into its match, on the object "OpponentBowlers".
+// The first one survives every scene load; later ones destroy themselves.
+class OpponentTeamData final : public Component {
+ public:
+  HeadsetPlayerList OpponentTeamData_;
+
+  // Appends that team's bowlers.
+  void GetIndex(int team);
+
+  void OnCreate() override;
+};
+
+}  // namespace wickora
