@@ -1,0 +1,189 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "bowling/ball.h"
+#include "core/player_data.h"
+#include "core/words.h"
+#include "match/scorer.h"
+#include "platform/scene/component.h"
+
+namespace wickora {
+
+class CommentryForHTC;
+class DecisionSequence;
+class MatchBowler;
+class MatchPanels;
+class MatchSounds;
+class MatchViews;
+class NewFieldManager;
+class NonStrikerBatsman;
+class OneCommonScript;
+class Striker;
+class TeamSelectionMainMEnu;
+class WicketKeeperScript;
+struct FirstInnings;
+struct InningsRules;
+
+// What the actors tell one another about the ball in hand. Each new ball starts from a fresh one.
+struct BallFacts {
+  bool WicketHit_ = false;
+  bool BatsmanCouldTakeTheRun_ = false;  // The bat has hit the ball.
+  bool BallWasLeftSide_ = false;
+  bool isPlayShot = false;  // A remote key has played its one stroke.
+  bool PlayerCouldAdjustPoition_ = false;
+  float BallPickedFromDistance_ = 0;
+};
+
+// One of the two sides of an innings.
+struct Side {
+  int team = 0;
+  PlayerList players;
+
+  // Throws when the side has nobody with that ID.
+  PlayerData& Player(int id) const;
+};
+
+// Runs one innings, whichever side the player is on. Actors report what happened and never touch the score; a report
+// that comes twice, or after the ball is dead, changes nothing.
+class InningsManager : public Component, public BallJudge {
+ public:
+  struct Links {
+    Link<TeamSelectionMainMEnu> teamSelec_;
+    Link<MatchViews> views;
+    Link<MatchSounds> sounds;
+    Link<DecisionSequence> decisions;
+    Link<MatchPanels> panels;
+    Link<CommentryForHTC> ComentryManager_;
+    Link<MatchBowler> bowler_;
+    Link<Striker> Batsman_;
+    Link<NonStrikerBatsman> NonStrikerScript_;
+    Link<OneCommonScript> commonScript_;
+    Link<WicketKeeperScript> KeeperScript_;
+    Link<NewFieldManager> FieldManager_;
+  };
+  Wiring<Links> links{this};
+
+  // ---- What the actors report ----
+
+  // The ball has left the bowler's hand.
+  void BallBowled();
+  // One extra, and the ball is bowled again. The caller gives the commentary.
+  void WideCalled();
+  // The batsmen have crossed and one run is complete.
+  void RunCompleted();
+  // The batsmen have stopped: their runs go on the board, with their mark and remark. The end of the ball does this
+  // too, if nobody has.
+  void ScoreCompletedRuns();
+  void StumpsHit(BallScript& ball) override;
+  void BoundaryReached(BallScript& ball, int runs) override;
+  void BallWentLeft(bool left) override { ball_.BallWasLeftSide_ = left; }
+  // A wicket: stops play, starts the celebrations and holds the ball until the batsman has walked off.
+  void PlayerGotOut(DismissalKind kind);
+
+  // ---- The end of a ball ----
+
+  // True once per delivery, for the caller who may end it; false while a boundary or a wicket is being shown.
+  bool ClaimEndOfBall();
+  // Scores what is outstanding and closes the over, then readies the next ball or ends the innings. The bowler calls
+  // it before he resets the other actors.
+  void CloseBall();
+  // Cuts to the umpire, who signals.
+  void ShowUmpire(UmpireDecision decision);
+  // The umpire has signalled a boundary: play goes on after the delay, once the commentators have finished.
+  void OutReplay(float delay);
+
+  // ---- What the actors ask ----
+
+  const InningsFigures& figures() const { return scorer_.figures(); }
+  const Delivery& delivery() const { return scorer_.delivery(); }
+  BallFacts& ball() { return ball_; }
+  const BallFacts& ball() const { return ball_; }
+  BattingHand StrikerHand() const override { return BatsmanHand_; }
+  CommentryForHTC& commentary() const { return *links->ComentryManager_; }
+  // The second control scheme is in use.
+  bool SecondControl() const { return SecondControl_; }
+  bool PlayViewShowing() const;
+  // Nothing is under way and another ball is to come.
+  bool AwaitsDelivery() const { return stage_ == Stage::Waiting; }
+  // From the run-up until somebody has claimed the end of the ball.
+  bool DeliveryUnderWay() const { return stage_ == Stage::InPlay; }
+  // No more balls will be bowled in this innings.
+  bool IsOver() const { return stage_ == Stage::Over; }
+  // The pause, innings-break or result panel shows.
+  bool PanelShowing() const;
+
+  void ActiveDesiredScene(GameSceneIndex scene);
+  void ActiveDesiredCamera(int index);
+  void ResetMainCameraPosition();
+  void SoundManagement(SoundCue cue);
+
+  // ---- What the boards and panels ask ----
+
+  const InningsRules& rules() const { return rules_; }
+  const Side& batting_side() const { return batting_side_; }
+  const Side& bowling_side() const { return bowling_side_; }
+  const PlayerData& CurrentBowler() const { return bowling_side_.Player(figures().bowler); }
+  int total_overs() const { return total_overs_; }
+  // The runs needed to win; 0 in a first innings.
+  int TargetScore() const;
+  // Stores the match as it stood after the last completed ball, unless it has been decided.
+  void GameSaver();
+  // Goes on from the innings break to the other side's innings.
+  void NextButtonOnModeCompleted();
+
+  void OnStart() override;
+  void OnFrame() override;
+  void OnApplicationPause(bool paused) override;
+
+ protected:
+  explicit InningsManager(const InningsRules& rules) : rules_(rules) {}
+
+  // Opens a delivery and introduces it; false, and nothing happens, unless one is awaited.
+  bool BeginDelivery();
+  // Ends the ball by force unless it ends by itself within that many seconds.
+  void ArmWatchdog(float seconds);
+  void ChangeBowler(int id);
+
+  // The scene's own controls are set up, after the teams and before the first ball.
+  virtual void SetUpControls() = 0;
+  // The play view shows and the next ball, or the first, may be bowled.
+  virtual void ReadyForNextBall() = 0;
+  // An over has been closed and there are more to bowl.
+  virtual void BetweenOvers() = 0;
+
+ private:
+  enum class Stage { Intro, Waiting, InPlay, Ending, Over };
+
+  void SetUpSides();
+  InningsFigures OpeningFigures();
+  void OpenPlay();
+  void IntroduceDelivery();
+  void RemarkOnRuns(int runs);
+  void StopPlayAndCelebrate();
+  void ReviewOver(OverSummary over);
+  void AnnounceMilestone();
+  void DecideLeftHandedOrRightHanded();
+  void CopyFiguresToRecords();
+  bool InningsIsComplete() const;
+  void EndInnings();
+  void ModeCompleteFunction();
+  void DecideMatch();
+
+  const InningsRules& rules_;
+  Scorer scorer_;
+  Side batting_side_;
+  Side bowling_side_;
+  int total_overs_ = 1;
+  Stage stage_ = Stage::Intro;
+  BallFacts ball_;
+  bool runs_remarked_ = false;
+  BattingHand BatsmanHand_ = BattingHand::Right;
+  PrevBallStatus PrevBallStatus_ = PrevBallStatus::None;
+  bool SecondControl_ = false;
+  unsigned milestones_announced_ = 0;
+  TaskId watchdog_{};
+};
+
+}  // namespace wickora
