@@ -22,14 +22,12 @@ bool IsPossibleLine(const BowlingFigures& line) {
 }
 
 bool HasPossibleCounts(const InningsFigures& figures, int total_overs) {
-  const auto possible = [](const auto& line) { return IsPossibleLine(line); };
   const int most_balls = figures.CountOvers_ < total_overs ? kBallsInAnOver - 1 : 0;
   return IsCount(figures.CountScore_) && Within(figures.TotalWcketsFall_, 0, kWicketsInAnInnings) &&
          Within(figures.CountOvers_, 0, total_overs) && Within(figures.CountBalls_, 0, most_balls) &&
          Within(figures.TotalScoreBeforeThisOver_, 0, figures.CountScore_) &&
          Within(figures.TotalWicketsBeforeThisOver_, 0, figures.TotalWcketsFall_) &&
-         Within(figures.bowlers_wickets_this_over, 0, figures.TotalWcketsFall_) &&
-         std::ranges::all_of(figures.batting, possible) && std::ranges::all_of(figures.bowling, possible);
+         Within(figures.bowlers_wickets_this_over, 0, figures.TotalWcketsFall_);
 }
 
 bool HasPossiblePlayers(const InningsFigures& figures) {
@@ -53,6 +51,8 @@ int InningsFigures::Extras() const {
   return extras;
 }
 
+std::string InningsFigures::ScoreText() const { return fmt::format("{}/{}", CountScore_, TotalWcketsFall_); }
+
 std::string InningsFigures::RoundTheScore() const {
   return OverIsComplete() ? fmt::format("{}.0", CountOvers_ + 1) : fmt::format("{}.{}", CountOvers_, CountBalls_);
 }
@@ -68,8 +68,13 @@ std::optional<int> InningsFigures::NextBatsman() const {
   return passed_over;
 }
 
+bool InningsFigures::HasPossibleLines() const {
+  const auto possible = [](const auto& line) { return IsPossibleLine(line); };
+  return std::ranges::all_of(batting, possible) && std::ranges::all_of(bowling, possible);
+}
+
 bool InningsFigures::IsPossible(int total_overs) const {
-  return HasPossibleCounts(*this, total_overs) && HasPossiblePlayers(*this) && Extras() >= 0 &&
+  return HasPossibleLines() && HasPossibleCounts(*this, total_overs) && HasPossiblePlayers(*this) && Extras() >= 0 &&
          std::ranges::count_if(batting, &BattingFigures::out) == TotalWcketsFall_;
 }
 

@@ -69,12 +69,16 @@ struct InningsFigures {
   OverSummary ThisOver() const;
   // Runs that no batsman made.
   int Extras() const;
+  // Runs and wickets, as in "56/3".
+  std::string ScoreText() const;
   // Overs and balls, as in "3.4"; the sixth ball already reads as the next over.
   std::string RoundTheScore() const;
   // The first man yet to bat who is listed after the senior batsman; else the first of all.
   std::optional<int> NextBatsman() const;
   // Whether a real innings of that many overs could stand like this between two balls.
   bool IsPossible(int total_overs) const;
+  // The same of each player's line, taken by itself.
+  bool HasPossibleLines() const;
 
   // Counts a delivery to the striker.
   void CountBall();

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "bowling/ball.h"
-#include "core/player_data.h"
 #include "core/words.h"
+#include "match/innings_remarks.h"
 #include "match/scorer.h"
+#include "match/side.h"
 #include "platform/scene/component.h"
 
 namespace wickora {
@@ -20,10 +18,10 @@ class MatchViews;
 class NewFieldManager;
 class NonStrikerBatsman;
 class OneCommonScript;
+class PreMatchIntro;
 class Striker;
 class TeamSelectionMainMEnu;
 class WicketKeeperScript;
-struct FirstInnings;
 struct InningsRules;
 
 // What the actors tell one another about the ball in hand. Each new ball starts from a fresh one.
@@ -36,15 +34,6 @@ struct BallFacts {
   float BallPickedFromDistance_ = 0;
 };
 
-// One of the two sides of an innings.
-struct Side {
-  int team = 0;
-  PlayerList players;
-
-  // Throws when the side has nobody with that ID.
-  PlayerData& Player(int id) const;
-};
-
 // Runs one innings, whichever side the player is on. Actors report what happened and never touch the score; a report
 // that comes twice, or after the ball is dead, changes nothing.
 class InningsManager : public Component, public BallJudge {
@@ -52,6 +41,7 @@ class InningsManager : public Component, public BallJudge {
   struct Links {
     Link<TeamSelectionMainMEnu> teamSelec_;
     Link<MatchViews> views;
+    Link<PreMatchIntro> intro;
     Link<MatchSounds> sounds;
     Link<DecisionSequence> decisions;
     Link<MatchPanels> panels;
@@ -62,6 +52,8 @@ class InningsManager : public Component, public BallJudge {
     Link<OneCommonScript> commonScript_;
     Link<WicketKeeperScript> KeeperScript_;
     Link<NewFieldManager> FieldManager_;
+    TextureRef my_flag;
+    TextureRef opponents_flag;
   };
   Wiring<Links> links{this};
 
@@ -103,7 +95,7 @@ class InningsManager : public Component, public BallJudge {
   BattingHand StrikerHand() const override { return BatsmanHand_; }
   CommentryForHTC& commentary() const { return *links->ComentryManager_; }
   // The second control scheme is in use.
-  bool SecondControl() const { return SecondControl_; }
+  bool SecondControl() const;
   bool PlayViewShowing() const;
   // Nothing is under way and another ball is to come.
   bool AwaitsDelivery() const { return stage_ == Stage::Waiting; }
@@ -127,11 +119,14 @@ class InningsManager : public Component, public BallJudge {
   const PlayerData& CurrentBowler() const { return bowling_side_.Player(figures().bowler); }
   int total_overs() const { return total_overs_; }
   // The runs needed to win; 0 in a first innings.
-  int TargetScore() const;
+  int TargetScore() const { return TargetScore_; }
+  bool IsChase() const { return TargetScore_ != 0; }
+  // Brings the players' records, from which the scorecards are filled, up to date.
+  void CopyFiguresToRecords() const;
   // Stores the match as it stood after the last completed ball, unless it has been decided.
   void GameSaver();
-  // Goes on from the innings break to the other side's innings.
-  void NextButtonOnModeCompleted();
+  // Leaves the target and the opening choices for the other side's innings.
+  void HandOver();
 
   void OnStart() override;
   void OnFrame() override;
@@ -142,12 +137,8 @@ class InningsManager : public Component, public BallJudge {
 
   // Opens a delivery and introduces it; false, and nothing happens, unless one is awaited.
   bool BeginDelivery();
-  // Ends the ball by force unless it ends by itself within that many seconds.
-  void ArmWatchdog(float seconds);
   void ChangeBowler(int id);
 
-  // The scene's own controls are set up, after the teams and before the first ball.
-  virtual void SetUpControls() = 0;
   // The play view shows and the next ball, or the first, may be bowled.
   virtual void ReadyForNextBall() = 0;
   // An over has been closed and there are more to bowl.
@@ -157,16 +148,13 @@ class InningsManager : public Component, public BallJudge {
   enum class Stage { Intro, Waiting, InPlay, Ending, Over };
 
   void SetUpSides();
-  InningsFigures OpeningFigures();
+  InningsFigures OpeningFigures() const;
   void OpenPlay();
-  void IntroduceDelivery();
-  void RemarkOnRuns(int runs);
+  void AwaitNextBall();
   void StopPlayAndCelebrate();
-  void ReviewOver(OverSummary over);
-  void AnnounceMilestone();
   void DecideLeftHandedOrRightHanded();
-  void CopyFiguresToRecords();
-  bool InningsIsComplete() const;
+  void CloseOver(OverSummary over);
+  void ForceEndOfBall();
   void EndInnings();
   void ModeCompleteFunction();
   void DecideMatch();
@@ -176,13 +164,11 @@ class InningsManager : public Component, public BallJudge {
   Side batting_side_;
   Side bowling_side_;
   int total_overs_ = 1;
+  int TargetScore_ = 0;
   Stage stage_ = Stage::Intro;
   BallFacts ball_;
-  bool runs_remarked_ = false;
+  InningsRemarks remarks_{*this};
   BattingHand BatsmanHand_ = BattingHand::Right;
-  PrevBallStatus PrevBallStatus_ = PrevBallStatus::None;
-  bool SecondControl_ = false;
-  unsigned milestones_announced_ = 0;
   TaskId watchdog_{};
 };
 

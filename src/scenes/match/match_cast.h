@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/teams.h"
+#include "art/figure.h"
 #include "platform/scene/scene.h"
 #include "scenes/stadium.h"
 
@@ -27,8 +27,8 @@ struct MatchCast {
   Scene& scene;
   TeamSelectionMainMEnu& settings;
   Stadium stadium;
-  KitColours batting_kit;
-  KitColours fielding_kit;
+  TeamKit batting_kit;
+  TeamKit fielding_kit;
 
   // The sub-scenes, of which exactly one shows. They hold cameras and scenery; the actors stand outside them.
   Object& play_view;

@@ -1,0 +1,60 @@
+#include "match/game_manager.h"
+
+#include "batting/striker.h"
+#include "match/innings_rules.h"
+#include "platform/scene/engine.h"
+
+namespace wickora {
+namespace {
+
+// Seconds.
+constexpr float kTimeBetweenBalls = 1;
+constexpr float kShotInputDelay = 3;
+constexpr float kBowlerChangedMessageTime = 3;
+constexpr float kStandStillBetweenOvers = 2;
+
+}  // namespace
+
+GameManager::GameManager() : InningsManager(kBattingInnings) {}
+
+void GameManager::ReadyForNextBall() {
+  controls->take_guard();
+  After(kTimeBetweenBalls, [this] { ReadyButton(); });
+}
+
+void GameManager::ReadyButton() {
+  if (!BeginDelivery()) return;
+  SoundManagement(SoundCue::RunUp);
+  After(kShotInputDelay, [this] { ActiveSwipeScript(); });
+}
+
+void GameManager::ActiveSwipeScript() {
+  if (DeliveryUnderWay()) controls->open_shot_input();
+}
+
+void GameManager::BetweenOvers() {
+  const int next = NextBowler(figures(), bowling_side().players, total_overs());
+  if (next == figures().bowler) return;
+  ChangeBowler(next);
+  BowlerChangedMsg_->SetActive(true);
+  After(kBowlerChangedMessageTime, [this] { BowlerChangedMsg_->SetActive(false); });
+}
+
+BowlingGameManager::BowlingGameManager() : InningsManager(kBowlingInnings) {}
+
+bool BowlingGameManager::ReadyButtonFunc() {
+  if (!BeginDelivery()) return false;
+  ball().PlayerCouldAdjustPoition_ = true;
+  links->Batsman_->SetEnabled(true);
+  return true;
+}
+
+void BowlingGameManager::BetweenOvers() { Run(StandStill()); }
+
+Routine BowlingGameManager::StandStill() {
+  engine().SetTimeScale(0);
+  co_await RealSeconds{kStandStillBetweenOvers};
+  if (!PanelShowing()) engine().SetTimeScale(1);
+}
+
+}  // namespace wickora

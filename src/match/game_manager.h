@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+
+#include "match/innings_manager.h"
+
+namespace wickora {
+
+// The innings in which the player bats: the computer bowls one ball after another and changes its bowler each over.
+class GameManager final : public InningsManager {
+ public:
+  GameManager();
+
+  // How the player's control scheme follows the ball.
+  struct Controls {
+    // Between balls: he may shuffle in his crease, and play no stroke.
+    std::function<void()> take_guard;
+    // The bowler is about to release: now he may only play.
+    std::function<void()> open_shot_input;
+  };
+  Wiring<Controls> controls{this};
+  Ref<Object> BowlerChangedMsg_;
+
+  // Starts the run-up, if a delivery is awaited.
+  void ReadyButton();
+  // Opens the batsman's input.
+  void ActiveSwipeScript();
+
+ private:
+  void ReadyForNextBall() override;
+  void BetweenOvers() override;
+};
+
+// The innings in which the player bowls: each ball waits for his bowl button, and one bowler bowls them all.
+class BowlingGameManager final : public InningsManager {
+ public:
+  BowlingGameManager();
+
+  // Starts the run-up. False, and nothing happens, unless a delivery is awaited.
+  bool ReadyButtonFunc();
+
+ private:
+  void ReadyForNextBall() override {}
+  void BetweenOvers() override;
+  Routine StandStill();
+};
+
+}  // namespace wickora

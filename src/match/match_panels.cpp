@@ -1,0 +1,153 @@
+#include "match/match_panels.h"
+
+#include <fmt/format.h>
+
+#include "core/edition.h"
+#include "core/scene_names.h"
+#include "match/decision_sequence.h"
+#include "match/innings_manager.h"
+#include "match/loading_bar.h"
+#include "match/match_settings.h"
+#include "match/match_views.h"
+#include "match/scorecards.h"
+#include "platform/input/input.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/controls.h"
+
+namespace wickora {
+
+void MatchPanels::PauseBtn() {
+  if (!showing()) Pause2Func(Panel::Pause);
+}
+
+void MatchPanels::ShowInningsBreak() {
+  Pause2Func(Panel::InningsBreak);
+  links->MainTextOnPausePanel_->text = links->manager->rules().innings_break_heading;
+  links->RestartBtnOnPausePanel_->Hide();
+  links->mainMenuBtn_->Hide();
+  links->copy_->SetTheTarget();
+}
+
+void MatchPanels::Pause2Func(Panel panel) {
+  InningsManager& manager = *links->manager;
+  panel_ = panel;
+  engine().SetTimeScale(0);
+  if (manager.rules().saves_on_pause) manager.GameSaver();
+  manager.CopyFiguresToRecords();
+  links->copy_->ShowValues();
+  ShowScorecard(0);
+  FocusRestart(false);
+  links->PausePanel_->SetActive(true);
+}
+
+void MatchPanels::ShowScorecard(int index) {
+  scorecard_ = index;
+  for (int i = 0; const auto& [tab, card] : links->scorecards) {
+    tab->chosen = i++ == index;
+    card->object().SetActive(tab->chosen);
+    if (tab->chosen) card->MyStart();
+  }
+}
+
+void MatchPanels::FocusRestart(bool restart) {
+  if (!IsTvEdition(engine())) return;
+  links->RestartBtnOnPausePanel_->focused = restart;
+  links->ContinueBtnPausePanel_->focused = !restart;
+}
+
+void MatchPanels::GameEndPanel_(MatchResult result, const Side* winner) {
+  const ResultWording& wording = links->manager->rules().Wording(result);
+  panel_ = Panel::Result;
+  links->result_heading->text = wording.heading;
+  links->result_card->GetCOuntryData(winner);
+  links->WinningTrophy->SetActive(wording.trophy);
+  links->CoinsText_->Show(wording.tells_coins);
+  links->CoinsText_->text = fmt::format("Congratulations !! You Got {} Coins..!!", CoinsFor(result));
+  links->GameOverPanel->SetActive(true);
+}
+
+void MatchPanels::ContinueBtn() {
+  if (panel_ == Panel::InningsBreak) {
+    links->manager->HandOver();
+    Leave(links->manager->rules().next_scene);
+  } else if (panel_ == Panel::Pause) {
+    panel_ = Panel::None;
+    engine().SetTimeScale(1);
+    links->PausePanel_->SetActive(false);
+  }
+}
+
+void MatchPanels::RestartBtn() {
+  if (panel_ != Panel::Pause) return;
+  links->teamSelec_->LoadPreviousGame_ = false;
+  Leave(scene().name());
+}
+
+void MatchPanels::ExitBtn() {
+  if (panel_ == Panel::Leaving) return;
+  links->teamSelec_->object().Destroy();
+  Leave(scene_names::kGamePlay);
+}
+
+// Time stays as it is behind the loading screen: every scene sets it going when it starts.
+void MatchPanels::Leave(std::string_view scene_name) {
+  panel_ = Panel::Leaving;
+  links->PausePanel_->SetActive(false);
+  links->GameOverPanel->SetActive(false);
+  links->loading_->LoadLevelNext(std::string(scene_name));
+}
+
+void MatchPanels::OnFrame() {
+  if (!IsTvEdition(engine())) return;
+  auto& keys = engine().Shared<Input>();
+  if (panel_ == Panel::Pause || panel_ == Panel::InningsBreak) {
+    ServePausePanelKeys();
+  } else if (PlayIsOn() && keys.Take(Key::Escape)) {
+    PauseBtn();
+  } else if (keys.OkPressed()) {
+    TvbtnConfiq();
+  }
+}
+
+// The remote's OK outside the pause panel. In the play view it is left for the bowl and run buttons.
+void MatchPanels::TvbtnConfiq() {
+  const GameSceneIndex view = links->views->showing();
+  if (!showing() && view == GameSceneIndex::Play) return;
+  engine().Shared<Input>().TakeOk();
+  if (panel_ == Panel::Result) {
+    ExitBtn();
+  } else if (view == GameSceneIndex::Intro) {
+    links->intro->SkipBtnFunc();
+  } else {
+    links->decisions->ExitTheBatsmanOutScene();
+  }
+}
+
+void MatchPanels::ServePausePanelKeys() {
+  auto& keys = engine().Shared<Input>();
+  const int cards = static_cast<int>(links->scorecards.size());
+  if (keys.Take(Key::Right)) ShowScorecard((scorecard_ + 1) % cards);
+  if (keys.Take(Key::Left)) ShowScorecard((scorecard_ + cards - 1) % cards);
+  if (keys.Take(Key::Down)) FocusRestart(panel_ == Panel::Pause);
+  if (keys.Take(Key::Up)) FocusRestart(false);
+  if (keys.TakeOk()) {
+    links->RestartBtnOnPausePanel_->focused ? RestartBtn() : ContinueBtn();
+  } else if (keys.Take(Key::Escape)) {
+    ExitBtn();
+  }
+}
+
+bool MatchPanels::PlayIsOn() const {
+  const GameSceneIndex view = links->views->showing();
+  const bool tutorial_showing = links->manager->rules().player_bats && engine().time_scale() == 0;
+  return !showing() && !tutorial_showing && (view == GameSceneIndex::Play || view == GameSceneIndex::Umpire);
+}
+
+void MatchPanels::OnLateFrame() {
+  const bool play_is_on = PlayIsOn();
+  links->scorebar_->SetActive(play_is_on);
+  links->pausebtn_->SetActive(play_is_on && !IsTvEdition(engine()));
+  links->controls->SetActive(!showing() && links->manager->PlayViewShowing() && !links->manager->IsOver());
+}
+
+}  // namespace wickora
