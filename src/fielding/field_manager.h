@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/scene/component.h"
@@ -37,5 +38,8 @@ class NewFieldManager final : public Component {
   std::vector<Ref<NewFielderAI>> RunningFielders;
   std::vector<float> Distances_;
 };
+
+// Which runners give up, by the distances they have to run: the farthest of four, or the two farthest of five.
+std::vector<std::size_t> RunnersToCallOff(std::span<const float> distances);
 
 }  // namespace wickora

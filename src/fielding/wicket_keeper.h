@@ -59,6 +59,9 @@ class WicketKeeperScript final : public Component {
   // Crouches as the bowler runs in.
   void BeReady();
 
+  // A fielder's throw has arrived: the ball shows in his glove.
+  void ReceiveThrow();
+
   // Turns to the stumps and breaks them, for a run-out at his end.
   void BreakWicket();
 
@@ -81,18 +84,22 @@ class WicketKeeperScript final : public Component {
     bool Running_ = false;
     bool Stop_ = false;
     float CountTimeToDecide_ = 0;
-    Vec3 Hands_{0};  // Where the take meets the ball, in his own space.
+    Vec3 Hands_{0};  // Where the take meets the ball, as an offset from him.
+    std::size_t wicket_point = 0;
   };
 
   void ServeTakeWindows(BallScript& ball);
   void TakeStraight(BallScript& ball);
   void Dive(BallScript& ball, std::string_view trigger);
-  void CompleteTake();
+  void CompleteTake(std::string_view trigger);
   void CheckEdge(const BallScript& ball);
   void DestroyOrigionalBall();
   void DecideOnLooseBall(BallScript& ball);
-  void RunTowardsWicket(const BallScript& ball);
+  void FindWicketTarget(const BallScript& ball);
+  Vec3 WicketTargetPos() const;
+  void RunTowardsWicket(const BallScript* ball);
   void RunTowardsBall(BallScript& ball);
+  void RotateTowardsTarget(Vec3 point);
   Routine SimulateProjectile(Ref<Object> ball);
   void ResetForNewBall();
 

@@ -66,6 +66,7 @@ class ReplayRecord final : public Component {
   void OnPhysicsStep() override;
 
  private:
+  bool IsRecording() const;
   Frame Sample();
   const Frame* Get_Frame();
   void SetPositionAndScale(const Frame& frame);
