@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ground.h"
 #include "platform/render/material.h"
 #include "platform/scene/scene.h"
 
@@ -17,6 +18,8 @@ MaterialRef BallMaterial(Engine& engine);
 
 // A ball with its shadow. Far from the camera it is drawn larger than it is, so that it can always be seen.
 void AddBallLook(Object& ball);
+
+inline constexpr Vec3 kWicketSize{0.35f, ground::kStumpsHeight, 0.08f};
 
 // Three stumps and two bails, standing on the object's position. "Bold" knocks them toward the object's +z (the state
 // "StumpAnim_02"), and "ReBuild" stands them up again.

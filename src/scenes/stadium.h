@@ -13,7 +13,7 @@ inline constexpr int kStadiumCount = 3;
 struct Stadium {
   Object& root;
   Object& ground;    // Tagged "Ground".
-  Object& boundary;  // The wall on the rope, tagged "Stadium", and its lid, tagged "OuterBoundary".
+  Object& boundary;  // The lidded wall on the rope, tagged "Stadium".
   Object& stands;
   Object& banners;
   Object& crowd;

@@ -27,4 +27,7 @@ class MeshRenderer final : public Component {
   bool faces_camera = false;
 };
 
+// The material of an object's MeshRenderer, which it must have.
+Material& MaterialOf(const Object& object);
+
 }  // namespace wickora

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/render/texture.h"
+
+// Advertisements for firms that do not exist.
+namespace wickora {
+
+// A board's texture holds this many advertisements, one above the other, each eight times as wide as it is high.
+inline constexpr int kAdvertsOnBoard = 4;
+
+// The textures that the boards show in turn.
+std::vector<TextureRef> BoardTextures();
+
+// Posters are 16 by 9.
+inline constexpr int kPosterCount = 5;
+Image PaintPoster(int index, int width);
+
+}  // namespace wickora

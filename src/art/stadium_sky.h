@@ -1,0 +1,10 @@
+#pragma once
+
+#include "art/stadium_style.h"
+
+namespace wickora {
+
+// The sky, and the parkland and town beneath it, as children of `parent`. Answers the clouds, which may be turned.
+Object& AddSkyLook(Object& parent, const StadiumStyle& style);
+
+}  // namespace wickora
