@@ -79,4 +79,7 @@ class BallScript final : public Component {
 // The ball of the object tagged "Ball", or null.
 BallScript* BallInPlay(Scene& scene);
 
+// Clears the field for the next delivery, also of balls that are hidden, held or being thrown.
+void RemoveAllBalls(Scene& scene);
+
 }  // namespace wickora

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "art/figure.h"
+#include "bowling/ball_templates.h"
 #include "platform/scene/scene.h"
 #include "scenes/stadium.h"
 
@@ -45,7 +46,9 @@ struct MatchCast {
 
   // Entered by AddBowling.
   Ref<MatchBowler> bowler;
-  std::vector<Ref<Object>> cameras;  // By camera number, under `play_view`.
+  Ref<Object> marker;
+  BallTemplates balls;
+  std::vector<Ref<Object>> cameras;  // By camera number, under `play_view`; entered by WireBowling.
 
   // Entered by AddFielding, which also puts a camera under `umpire_view`.
   Ref<WicketKeeperScript> keeper;

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/math.h"
+#include "platform/scene/component.h"
+
+namespace wickora {
+
+class BallScript;
+class MatchBowler;
+
+// The match bowler as a fielder: he takes a ball that comes back near him, and otherwise goes to his stumps for the
+// throw.
+class BowlerFielding final : public Component {
+ public:
+  struct Links {
+    Link<MatchBowler> bowler;
+    // Where he waits for a throw, by the side of the bat on which the ball passed.
+    Vec3 WicketPosLeft_;
+    Vec3 WicketPosRight_;
+  };
+  Wiring<Links> links{this};
+
+  float rotationSpeed_ = 8;  // Of the remaining turn, a second.
+
+  bool running() const { return state_.Running_; }
+  void Stop();
+  void FielderReached() { state_.FielderReached_ = true; }
+  void RotateTowardsTarget(Vec3 point);
+  void Reset() { state_ = {}; }
+
+  void OnFrame() override;
+
+ private:
+  struct ThisBall {
+    bool Running_ = false;
+    bool Picking_ = false;
+    bool Stop_ = false;    // He has finished with this ball.
+    bool chasing = false;  // He has called the field off, to fetch it himself.
+    bool FielderReached_ = false;
+    bool GoNearToWicket_ = false;
+    bool OnlyOnceFielderRun_ = false;
+    float CountTimeToPickBall_ = 0;  // Since it struck the batsman.
+  };
+
+  void FieldStruckBall(BallScript& ball);
+  void FieldBallOffTheBody(BallScript& ball);
+  // The ball is within his range: he watches it, and goes after it once it has slowed.
+  void BallFielderKiRangeMeHA(BallScript& ball);
+  void Chase(const BallScript& ball, float speed);
+  void LeaveBallToField();
+  // He catches the ball or picks it up.
+  void BallPakro(BallScript& ball);
+  void RunTowardsWicket(const BallScript& ball);
+  void RunTowards(Vec3 point, float speed);
+  void Stand();
+  float RangeOf(const BallScript& ball) const;
+
+  ThisBall state_;
+};
+
+}  // namespace wickora

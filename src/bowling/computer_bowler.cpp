@@ -1,0 +1,83 @@
+#include "bowling/computer_bowler.h"
+
+#include "batting/striker.h"
+#include "bowling/random_spot.h"
+#include "bowling/swing_and_turn.h"
+#include "core/settings_keys.h"
+#include "match/innings_manager.h"
+#include "platform/animation/animator.h"
+#include "platform/scene/engine.h"
+#include "platform/storage/stored_settings.h"
+#include "presentation/camera_rigs.h"
+
+namespace wickora {
+namespace {
+
+constexpr float kTutorialDelay = 0.5f;  // Seconds after the release.
+constexpr int kFirstBallWithoutTutorial = 4;
+
+}  // namespace
+
+void BallThrowScript::OnMarkTaken() {
+  PlaceMainCamera();
+  ReadyMarker();
+  // The push-in opens the innings, and is not seen again.
+  if (has_bowled_) stage->smothcamera_->smoothRotation = false;
+}
+
+void BallThrowScript::PlaceMainCamera() {
+  stage->CameraAnim_->Reset();
+  stage->CameraAnim_->SetEnabled(false);
+  stage->chase->SetEnabled(IsPace(BowlerKinds_));
+  Vec3 place = IsPace(BowlerKinds_) ? kPaceCameraStart : kSpinCameraStart;
+  if (IsLeftArm(BowlerKinds_)) place.x = -place.x;
+  stage->chase->object().SetLocalPosition(place);
+}
+
+// With the second control scheme the player sees from the start where the ball will pitch.
+void BallThrowScript::ReadyMarker() {
+  MoveTargetSpotRandomly& marker = *stage->movingSpot_;
+  if (manager().SecondControl()) {
+    marker.GetPointRandom();
+    marker.Lock();
+  } else {
+    marker.Release();
+  }
+}
+
+void BallThrowScript::OnRunUp() {
+  stage->smothcamera_->time = 0;
+  stage->CameraAnim_->SetEnabled(IsSpin(BowlerKinds_));
+  if (IsSpin(BowlerKinds_)) stage->CameraAnim_->Fire(IsLeftArm(BowlerKinds_) ? "SpinPlayLeft" : "SpinPlay");
+}
+
+void BallThrowScript::LockMovingSpot() {
+  stage->movingSpot_->Lock();
+  MatchBowler::LockMovingSpot();
+}
+
+void BallThrowScript::OnRelease() {
+  has_bowled_ = true;
+  stage->chase->SetEnabled(false);
+  links->BatsmanScript_->SetEnabled(true);
+  if (manager().figures().CountBalls_ == kFirstBallWithoutTutorial) {
+    engine().Shared<StoredSettings>().SetInt(keys::kBattingDemo, 1);
+  }
+  After(kTutorialDelay, [this] { swipeDemo(); });
+}
+
+float BallThrowScript::Turn() { return NaturalTurn(BowlerKinds_, random()); }
+
+void BallThrowScript::swipeDemo() {
+  if (!TutorialImage || engine().Shared<StoredSettings>().GetInt(keys::kBattingDemo) != 0) return;
+  TutorialImage->SetActive(true);
+  engine().SetTimeScale(0);
+}
+
+void BallThrowScript::DismissTutorial() {
+  if (!TutorialImage || !TutorialImage->showing()) return;
+  TutorialImage->SetActive(false);
+  engine().SetTimeScale(1);
+}
+
+}  // namespace wickora

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "bowling/match_bowler.h"
+
+namespace wickora {
+
+class MoveTargetSpotRandomly;
+class SmoothCameraOrbit;
+class SmoothCameraOrbit1BAT;
+
+// The computer's bowler, at whom the player bats. He pitches where a wandering marker happens to stop.
+class BallThrowScript final : public MatchBowler {
+ public:
+  // Where on its rig the play camera waits for a right-arm bowler; for a left-armer, mirrored.
+  static constexpr Vec3 kPaceCameraStart{-0.4f, 4.77f, -36};
+  static constexpr Vec3 kSpinCameraStart{-0.4f, 5.8f, -20};
+
+  struct Stage {
+    Link<MoveTargetSpotRandomly> movingSpot_;
+    // On the play camera: the chase brings it in with a pace bowler, and the animation with a spinner.
+    Link<SmoothCameraOrbit> chase;
+    Link<Animator> CameraAnim_;
+    Link<SmoothCameraOrbit1BAT> smothcamera_;
+  };
+  Wiring<Stage> stage{this};
+
+  // Shows a new player how to bat with the controls in use. Without a picture there is no tutorial.
+  Ref<Object> TutorialImage;
+  // Lets the ball come on, if the tutorial is holding it.
+  void DismissTutorial();
+
+  void LockMovingSpot() override;
+
+ private:
+  void OnMarkTaken() override;
+  void OnRunUp() override;
+  void OnRelease() override;
+  float Turn() override;
+
+  void PlaceMainCamera();
+  void ReadyMarker();
+  // Holds the ball in mid-air under the tutorial.
+  void swipeDemo();
+
+  bool has_bowled_ = false;
+};
+
+}  // namespace wickora

@@ -1,0 +1,69 @@
+#include "bowling/marker_controls.h"
+
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/touch_areas.h"
+#include "presentation/camera_rigs.h"
+
+namespace wickora {
+namespace {
+
+constexpr float kUnitsPerPixel = 0.05f;
+constexpr PitchBox kCarryingBox{-1.7f, 1.7f, 0, 8.7f};
+
+}  // namespace
+
+void MarkerDraggerScript::OnCreate() {
+  DragArea& area = *Ref<DragArea>(object().Get<DragArea>());
+  area.on_begin = [this](Vec2 finger) { OnBeginDrag(finger); };
+  area.on_drag = [this](Vec2 finger) { OnDrag(finger); };
+}
+
+void MarkerDraggerScript::OnBeginDrag(Vec2 finger) {
+  if (live()) start_ = Start{finger, links->marker->position()};
+}
+
+void MarkerDraggerScript::OnDrag(Vec2 finger) {
+  if (!start_) return;
+  if (on_aim) on_aim();
+  const Vec2 push = (finger - start_->finger) * kUnitsPerPixel;
+  links->marker->SetPosition(Bounds().Clamp(start_->marker + Vec3(push.x, 0, push.y)));
+}
+
+PitchBox MarkerDraggerScript_::Bounds() const {
+  PitchBox bounds = box;
+  if (!SpinnerBtn_->interactable) bounds.min_z = 0;
+  return bounds;
+}
+
+void PitchingSpotControls::OnFrame() {
+  const Vec3 push{input().axis(Axis::Horizontal), 0, input().axis(Axis::Vertical)};
+  if (push == Vec3(0)) return;
+  if (on_aim) on_aim();
+  if (move_) object().SetPosition(box.Clamp(object().position() + push * frame_time() * movementSpeed));
+}
+
+void DragOverTouch::OnFrame() {
+  const std::vector<Touch>& touches = input().touches();
+  if (touches.size() != 1 || touches[0].phase == TouchPhase::Ended) {
+    dragging_ = false;
+    return;
+  }
+  const Camera& camera = *links->camera;
+  const Vec3 eye = camera.object().position();
+  const Vec3 sight = SightThrough(camera, touches[0].position);
+
+  if (touches[0].phase == TouchPhase::Began) {
+    const std::optional<RayHit> hit = CastRay(scene(), eye, Normalized(sight), camera.far_distance);
+    dragging_ = hit && hit->object.tag() == "Draggable";
+    depth_ = object().position().z - eye.z;
+  } else if (dragging_ && touches[0].phase == TouchPhase::Moved) {
+    // Height on the screen becomes length on the pitch.
+    const Vec3 under_finger = eye + sight * depth_;
+    object().SetPosition(kCarryingBox.Clamp({under_finger.x, ground::kMarkerHeight, under_finger.y + under_finger.z}));
+  }
+}
+
+}  // namespace wickora

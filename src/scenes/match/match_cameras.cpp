@@ -1,0 +1,164 @@
+#include "scenes/match/match_cameras.h"
+
+#include "bowling/computer_bowler.h"
+#include "core/camera_numbers.h"
+#include "fielding/wicket_keeper.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/keyed_clip.h"
+#include "platform/render/camera.h"
+#include "presentation/ball_coverage.h"
+#include "presentation/camera_rigs.h"
+#include "scenes/match/match_cast.h"
+
+namespace wickora {
+namespace {
+
+// The picture in which every ball is bowled and played: a long lens over the bowler's arm, high enough to see the
+// pitch beyond his head.
+constexpr Vec3 kDeliveryView{0, 6.2f, -22};
+constexpr Vec3 kDeliverySubject{0, 0.55f, 3.5f};
+constexpr float kDeliveryLens = 18;
+
+// The chase starts behind a pace bowler's mark, and has all but reached the delivery view when he releases.
+constexpr Vec3 kChaseStart{0, kDeliveryView.y, -46};
+constexpr float kChaseOvershoot = 2;
+constexpr float kChaseDamping = 0.62f;
+constexpr float kSpinMoveSeconds = 3;
+
+// The batting scene's play camera rides a dolly, which the push-in runs to the end of its track.
+constexpr float kDollyEnd = 12;
+constexpr float kDollyStart = 0;
+constexpr float kPushInDamping = 0.05f;
+
+// A bowling player aims from nearer and higher, where the marker's whole box is in sight.
+constexpr Vec3 kAimingView{0, 8, -19};
+constexpr Vec3 kAimingSubject{0, 0.5f, 3.6f};
+
+constexpr Vec3 kSquareView{-38, 9, 0};
+constexpr Vec3 kChest{0, 1.05f, 0};
+constexpr float kCloseUpLens = 30;
+
+Object& AddCamera(Object& parent, std::string name, Vec3 position, Vec3 subject, float lens) {
+  Object& camera = parent.CreateChild(std::move(name));
+  camera.SetPosition(position).LookAt(subject);
+  // A long lens needs its near plane far out, or the pitch's markings flicker.
+  camera.Add<Camera>(lens).near_distance = 1;
+  return camera;
+}
+
+SmoothCameraOrbit& AddChase(Object& camera, Object& play_view) {
+  SmoothCameraOrbit& chase = camera.Add<SmoothCameraOrbit>();
+  chase.target = play_view.CreateChild("CameraTarget", kDeliverySubject);
+  chase.distance = kDeliverySubject.z - kDeliveryView.z - kChaseOvershoot;
+  chase.height = kDeliveryView.y - kDeliverySubject.y;
+  chase.damping = kChaseDamping;
+  chase.smoothRotation = false;
+  return chase;
+}
+
+// A view as the key of a camera whose parent stands at `origin`.
+PoseKey KeyOfView(float time, Vec3 position, Vec3 subject, Vec3 origin) {
+  const Vec3 euler = ToEuler(LookRotation(subject - position));
+  return {time, position - origin, {DeltaAngle(0, euler.x), DeltaAngle(0, euler.y), 0}};
+}
+
+struct CameraMove {
+  std::string trigger;
+  std::vector<PoseKey> keys;
+};
+
+// At rest the animation leaves the camera alone.
+Animator& AddCameraMoves(Object& camera, const std::vector<CameraMove>& moves) {
+  std::vector<AnimationState> states{{.name = "Rest"}};
+  std::vector<Transition> transitions;
+  for (const CameraMove& move : moves) {
+    states.push_back({.name = move.trigger, .clip = MakeClip({.tracks = {move.keys}}), .fade = 0});
+    transitions.push_back({move.trigger, move.trigger});
+  }
+  Animator& animator = camera.Add<Animator>(std::make_shared<StateMachine>(std::move(states), std::move(transitions)));
+  animator.Drive(camera);
+  return animator;
+}
+
+Object& AddShotCamera(Object& play_view) {
+  Object& camera = AddCamera(play_view, "ShotCamera", kDeliveryView, kDeliverySubject, kDeliveryLens);
+  Object& subject = play_view.CreateChild("ShotSubject");
+  camera.Add<ShotCoverage>(subject, kDeliverySubject);
+  camera.Add<CameraFollowPlayerTarget>().target = subject;
+  return camera;
+}
+
+Object& AddThrowCamera(Object& play_view) {
+  Object& camera = AddCamera(play_view, "ThrowCamera", kSquareView, Vec3(0), kCloseUpLens);
+  Object& subject = play_view.CreateChild("ThrowSubject");
+  camera.Add<ThrowCoverage>(subject);
+  camera.Add<SmmothCameraFollow>().target = subject;
+  return camera;
+}
+
+Object& AddCloseUp(Object& play_view, std::string name, Object& player, Vec3 offset) {
+  Object& camera = AddCamera(play_view, std::move(name), offset, Vec3(0), kCloseUpLens);
+  CameraFollowPlayerTarget& follow = camera.Add<CameraFollowPlayerTarget>();
+  follow.target = player.CreateChild("Chest", kChest);
+  follow.offset = offset;
+  follow.smoothSpeed = 1;
+  return camera;
+}
+
+// The two scenes differ only in the first camera and the last.
+void EnterCameras(MatchCast& cast, Object& play_camera, Object& run_up_camera) {
+  Object& view = cast.play_view;
+  Object& square = AddCamera(view, "SquareCamera", kSquareView, Vec3(0), kCloseUpLens);
+  square.Add<SmmothCameraFollow>();
+
+  cast.cameras.resize(kRunUpCamera + 1);
+  cast.cameras[kPlayCamera] = play_camera;
+  cast.cameras[kShotCamera] = AddShotCamera(view);
+  cast.cameras[kBowlerCamera] = AddCloseUp(view, "BowlerCamera", cast.bowler->object(), {-6, 1.2f, 6});
+  cast.cameras[kSquareCamera] = square;
+  cast.cameras[kThrowCamera] = AddThrowCamera(view);
+  cast.cameras[kKeeperCamera] = AddCloseUp(view, "KeeperCamera", cast.keeper->object(), {-7, 1.2f, -6.5f});
+  cast.cameras[kRunUpCamera] = run_up_camera;
+  for (const Ref<Object>& camera : cast.cameras) camera->SetActive(camera.get() == &play_camera);
+}
+
+}  // namespace
+
+BattingCameraRigs AddBattingCameras(MatchCast& cast) {
+  const Vec3 origin = (kChaseStart - BallThrowScript::kPaceCameraStart) * Vec3(0, 1, 1);
+  Object& track = cast.play_view.CreateChild("CameraTrack", origin - kForward * kDollyEnd);
+  Object& dolly = track.CreateChild("CameraDolly", kForward * kDollyStart);
+  SmoothCameraOrbit1BAT& push_in = dolly.Add<SmoothCameraOrbit1BAT>();
+  push_in.damping = kPushInDamping;
+
+  const Vec3 spin_start = origin + BallThrowScript::kSpinCameraStart;
+  const auto spin_move = [&](Vec3 start) {
+    return std::vector{KeyOfView(0, start, kDeliverySubject, origin),
+                       KeyOfView(kSpinMoveSeconds, kDeliveryView, kDeliverySubject, origin)};
+  };
+  Object& camera = AddCamera(dolly, "Main Camera", spin_start * Vec3(0, 1, 1), kDeliverySubject, kDeliveryLens);
+  SmoothCameraOrbit& chase = AddChase(camera, cast.play_view);
+  Animator& animation = AddCameraMoves(
+      camera, {{"SpinPlay", spin_move(spin_start)}, {"SpinPlayLeft", spin_move(spin_start * Vec3(-1, 1, 1))}});
+
+  EnterCameras(cast, camera, AddCamera(cast.play_view, "AimingCamera", kAimingView, kAimingSubject, kDeliveryLens));
+  return {chase, animation, push_in};
+}
+
+Animator& AddBowlingCameras(MatchCast& cast) {
+  const PoseKey aiming = KeyOfView(0, kAimingView, kAimingSubject, Vec3(0));
+  const PoseKey delivery = KeyOfView(kSpinMoveSeconds, kDeliveryView, kDeliverySubject, Vec3(0));
+  Object& camera = AddCamera(cast.play_view, "Main Camera", kAimingView, kAimingSubject, kDeliveryLens);
+  Animator& animation =
+      AddCameraMoves(camera, {{"Initial", {aiming}}, {"Move2", {aiming, delivery}}, {"Move2Left", {aiming, delivery}}});
+
+  // This one starts nearer, as it moves only from the bowler's first stride.
+  Object& run_up =
+      AddCamera(cast.play_view, "RunUpCamera", kChaseStart + kForward * 4.0f, kDeliverySubject, kDeliveryLens);
+  AddChase(run_up, cast.play_view).damping = kChaseDamping * 1.2f;
+
+  EnterCameras(cast, camera, run_up);
+  return animation;
+}
+
+}  // namespace wickora
