@@ -74,7 +74,10 @@ Samples Whistle(Dice& dice) {
 Clip InTheStands(std::string path, Samples sound, float loudness) {
   Fade(sound, Count(0.02f), Count(0.8f));
   Clip clip{std::move(path), Reverberate(sound, 1.3f, 1.3f)};
-  for (Samples& channel : clip.channels) Fade(channel, 0, Count(0.5f));
+  for (Samples& channel : clip.channels) {
+    channel.resize(sound.size() + Count(0.4f));
+    Fade(channel, 0, Count(0.4f));
+  }
   SetLoudness(clip.channels, loudness);
   return clip;
 }

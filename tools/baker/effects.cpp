@@ -15,7 +15,9 @@ Clip Close(std::string path, Samples sound, float peak) {
 }
 
 // A sound out in the middle, which comes back faintly from the stands.
-Clip OnTheField(std::string path, const Samples& sound, float peak) {
+Clip OnTheField(std::string path, Samples sound, float peak) {
+  // Squashing the first instant lets the body of a short sound be heard over the crowd.
+  for (float& sample : sound) sample = std::tanh(1.6f * sample);
   Samples heard = Reverberate(sound, 0.7f, 0.22f).front();
   Filter distance(1800, 0.7f);
   Samples echo = sound;

@@ -9,6 +9,7 @@
 #include "platform/render/png.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/ui.h"
+#include "scenes/sound.h"
 
 namespace wickora {
 namespace {
@@ -30,8 +31,6 @@ std::optional<Vec2> PressablePoint(Widget& widget) {
   if (widget.engine().Shared<Ui>().WidgetAt(centre) != button) return std::nullopt;
   return glm::round(centre * widget.input().canvas_scale());
 }
-
-bool IsSpeaking(Scene&) { return false; }
 
 }  // namespace
 
@@ -93,7 +92,7 @@ void Driver::Type(std::string_view text) { input().ReportText(text); }
 View Driver::Look() {
   View view{.scene = scene(),
             .time_scale = engine_->time_scale(),
-            .speaking = IsSpeaking(engine_->scene()),
+            .speaking = IsCommentarySpeaking(engine_->scene()),
             .errors = errors(),
             .watchdogs = engine_->Shared<PlayStatus>().watchdogs,
             .ball = Ball()};

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/desktop/devices.h"
+#include "platform/desktop/speaker.h"
 #include "platform/render/gpu/gl_window.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/engine.h"
@@ -28,7 +29,8 @@ class GameWindow {
   GameWindow(Engine& engine, const WindowSetup& setup)
       : engine_(engine),
         window_(setup.title, setup.size, setup.fullscreen ? GlWindow::Kind::Fullscreen : GlWindow::Kind::Windowed),
-        devices_(engine.Shared<Input>(), window_.handle()) {
+        devices_(engine.Shared<Input>(), window_.handle()),
+        speaker_(engine) {
     SDL_GL_SetSwapInterval(1);
   }
 
@@ -39,10 +41,12 @@ class GameWindow {
       const float seconds = std::chrono::duration<float>(start - std::exchange(last_start, start)).count();
       HandleEvents();
       if (minimised_) {
+        speaker_.Hold();
         SDL_WaitEvent(nullptr);
         continue;
       }
       engine_.Advance(std::min(seconds, kLongestPicture));
+      speaker_.Follow();
       Draw();
       KeepUpSpeed(seconds);
       std::this_thread::sleep_until(start + kShortestPicture);
@@ -77,6 +81,7 @@ class GameWindow {
   Engine& engine_;
   GlWindow window_;
   Devices devices_;
+  Speaker speaker_;
   Renderer renderer_;
   glm::ivec2 size_{1};
   bool minimised_ = false;

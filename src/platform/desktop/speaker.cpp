@@ -1,0 +1,94 @@
+#include "platform/desktop/speaker.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "platform/audio/audio_source.h"
+#include "platform/scene/engine.h"
+
+namespace wickora {
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kBufferFrames = 512;
+// Leaves room for the commentator, the crowd and the bat at once.
+constexpr float kHeadroom = 0.75f;
+// A sound that is cut off is faded, or it would click.
+constexpr int kFadeMilliseconds = 60;
+
+}  // namespace
+
+Speaker::Speaker(Engine& engine) : engine_(engine) {
+  open_ = Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0;
+  if (open_) {
+    Mix_AllocateChannels(kChannels);
+  } else {
+    engine.log().Info("playing without sound: {}", Mix_GetError());
+  }
+}
+
+Speaker::~Speaker() {
+  chunks_.clear();
+  if (open_) Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Speaker::Follow() {
+  if (!open_) return;
+  for (int channel = 0; channel < kChannels; ++channel) Update(channel);
+  engine_.scene().ForEach<AudioSource>([this](AudioSource& source) {
+    const auto serves_it = [&](const Voice& voice) { return voice.source.get() == &source; };
+    if (source.IsPlaying() && std::ranges::none_of(voices_, serves_it)) Begin(source);
+  });
+}
+
+void Speaker::Hold() {
+  if (open_) Mix_Pause(-1);
+}
+
+void Speaker::Update(int channel) {
+  Voice& voice = voices_[channel];
+  if (voice.start == 0) return Mix_Resume(channel);
+  const AudioSource* source = voice.source.get();
+  if (!source || source->starts() != voice.start || source->state() == AudioSource::State::Stopped) {
+    Mix_Paused(channel) ? Mix_HaltChannel(channel) : Mix_FadeOutChannel(channel, kFadeMilliseconds);
+    voice = {};
+  } else if (source->state() == AudioSource::State::Paused) {
+    Mix_Pause(channel);
+  } else if (source->IsPlaying() || Mix_Playing(channel)) {
+    // The device's clock and the game's drift apart: a clip is neither cut short nor begun twice for that.
+    SetVolume(channel, *source);
+    Mix_Resume(channel);
+  } else {
+    voice = {};
+  }
+}
+
+void Speaker::Begin(AudioSource& source) {
+  for (int channel = 0; channel < kChannels; ++channel) {
+    if (voices_[channel].start != 0 || Mix_Playing(channel)) continue;
+    voices_[channel] = {source, source.starts()};
+    SetVolume(channel, source);
+    if (Mix_Chunk* samples = Samples(source.started_clip().path))
+      Mix_PlayChannel(channel, samples, source.loop ? -1 : 0);
+    return;
+  }
+}
+
+void Speaker::SetVolume(int channel, const AudioSource& source) {
+  const bool heard = !engine_.Shared<AudioListener>().paused && source.volume > 0;
+  Mix_Volume(channel, heard ? static_cast<int>(std::min(source.volume, 1.0f) * kHeadroom * MIX_MAX_VOLUME) : 0);
+}
+
+Mix_Chunk* Speaker::Samples(const std::string& path) {
+  const auto [entry, is_new] = chunks_.try_emplace(path, nullptr, Mix_FreeChunk);
+  if (is_new) {
+    entry->second.reset(Mix_LoadWAV(ClipFile(path).c_str()));
+    if (!entry->second) engine_.log().Error("cannot play the sound \"{}\": {}", path, Mix_GetError());
+  }
+  return entry->second.get();
+}
+
+}  // namespace wickora
