@@ -3,6 +3,7 @@
 #include "batting/runner.h"
 #include "bowling/ball.h"
 #include "bowling/match_bowler.h"
+#include "core/camera_numbers.h"
 #include "core/ground.h"
 #include "fielding/field_manager.h"
 #include "fielding/steering.h"
@@ -35,7 +36,6 @@ constexpr float kCatchDrawSpeed = 18;
 constexpr float kReceivingHeight = 1.4f;
 constexpr float kHandsUpDistance = 5;
 constexpr float kArrivalDistance = 2;
-constexpr int kThrowCamera = 4;
 
 }  // namespace
 

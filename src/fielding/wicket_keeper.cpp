@@ -7,6 +7,7 @@
 #include "batting/striker.h"
 #include "bowling/ball.h"
 #include "bowling/match_bowler.h"
+#include "core/camera_numbers.h"
 #include "fielding/field_manager.h"
 #include "fielding/keeper_take_table.h"
 #include "fielding/steering.h"
@@ -42,9 +43,6 @@ constexpr float kSlowBall = 6;
 constexpr float kFetchRange = 14;
 constexpr float kTurnRate = 14;
 constexpr float kPullUpSpeed = 6;  // Over his last two steps to the stumps.
-
-constexpr int kThrowCamera = 4;
-constexpr int kTakeCamera = 5;
 
 }  // namespace
 
@@ -109,7 +107,7 @@ void WicketKeeperScript::CompleteTake(std::string_view trigger) {
   state_.catchLow = state_.Stop_ = true;
   links->source_->Play();
   links->manager_->SoundManagement(SoundCue::Gather);
-  links->manager_->ActiveDesiredCamera(kTakeCamera);
+  links->manager_->ActiveDesiredCamera(kKeeperCamera);
   if (links->bowler->IsRunning()) links->bowler->StopFielding();
   After(3, [this] { ResetForNewBall(); });
 }
