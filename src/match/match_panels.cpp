@@ -22,10 +22,10 @@ void MatchPanels::PauseBtn() {
 
 void MatchPanels::ShowInningsBreak() {
   Pause2Func(Panel::InningsBreak);
-  links->MainTextOnPausePanel_->text = links->manager->rules().innings_break_heading;
-  links->RestartBtnOnPausePanel_->Hide();
-  links->mainMenuBtn_->Hide();
-  links->copy_->SetTheTarget();
+  links->pause.MainTextOnPausePanel_->text = links->manager->rules().innings_break_heading;
+  links->pause.RestartBtnOnPausePanel_->Hide();
+  links->pause.mainMenuBtn_->Hide();
+  links->pause.copy_->SetTheTarget();
 }
 
 void MatchPanels::Pause2Func(Panel panel) {
@@ -34,15 +34,15 @@ void MatchPanels::Pause2Func(Panel panel) {
   engine().SetTimeScale(0);
   if (manager.rules().saves_on_pause) manager.GameSaver();
   manager.CopyFiguresToRecords();
-  links->copy_->ShowValues();
+  links->pause.copy_->ShowValues();
   ShowScorecard(0);
   FocusRestart(false);
-  links->PausePanel_->SetActive(true);
+  links->pause.PausePanel_->SetActive(true);
 }
 
 void MatchPanels::ShowScorecard(int index) {
   scorecard_ = index;
-  for (int i = 0; const auto& [tab, card] : links->scorecards) {
+  for (int i = 0; const auto& [tab, card] : links->pause.scorecards) {
     tab->chosen = i++ == index;
     card->object().SetActive(tab->chosen);
     if (tab->chosen) card->MyStart();
@@ -51,19 +51,19 @@ void MatchPanels::ShowScorecard(int index) {
 
 void MatchPanels::FocusRestart(bool restart) {
   if (!IsTvEdition(engine())) return;
-  links->RestartBtnOnPausePanel_->focused = restart;
-  links->ContinueBtnPausePanel_->focused = !restart;
+  links->pause.RestartBtnOnPausePanel_->focused = restart;
+  links->pause.ContinueBtnPausePanel_->focused = !restart;
 }
 
 void MatchPanels::GameEndPanel_(MatchResult result, const Side* winner) {
   const ResultWording& wording = links->manager->rules().Wording(result);
   panel_ = Panel::Result;
-  links->result_heading->text = wording.heading;
-  links->result_card->GetCOuntryData(winner);
-  links->WinningTrophy->SetActive(wording.trophy);
-  links->CoinsText_->Show(wording.tells_coins);
-  links->CoinsText_->text = fmt::format("Congratulations !! You Got {} Coins..!!", CoinsFor(result));
-  links->GameOverPanel->SetActive(true);
+  links->result.heading->text = wording.heading;
+  links->result.card->GetCOuntryData(winner);
+  links->result.WinningTrophy->SetActive(wording.trophy);
+  links->result.CoinsText_->Show(wording.tells_coins);
+  links->result.CoinsText_->text = fmt::format("Congratulations !! You Got {} Coins..!!", CoinsFor(result));
+  links->result.GameOverPanel->SetActive(true);
 }
 
 void MatchPanels::ContinueBtn() {
@@ -73,7 +73,7 @@ void MatchPanels::ContinueBtn() {
   } else if (panel_ == Panel::Pause) {
     panel_ = Panel::None;
     engine().SetTimeScale(1);
-    links->PausePanel_->SetActive(false);
+    links->pause.PausePanel_->SetActive(false);
   }
 }
 
@@ -92,8 +92,8 @@ void MatchPanels::ExitBtn() {
 // Time stays as it is behind the loading screen: every scene sets it going when it starts.
 void MatchPanels::Leave(std::string_view scene_name) {
   panel_ = Panel::Leaving;
-  links->PausePanel_->SetActive(false);
-  links->GameOverPanel->SetActive(false);
+  links->pause.PausePanel_->SetActive(false);
+  links->result.GameOverPanel->SetActive(false);
   links->loading_->LoadLevelNext(std::string(scene_name));
 }
 
@@ -125,13 +125,13 @@ void MatchPanels::TvbtnConfiq() {
 
 void MatchPanels::ServePausePanelKeys() {
   auto& keys = engine().Shared<Input>();
-  const int cards = static_cast<int>(links->scorecards.size());
+  const int cards = static_cast<int>(links->pause.scorecards.size());
   if (keys.Take(Key::Right)) ShowScorecard((scorecard_ + 1) % cards);
   if (keys.Take(Key::Left)) ShowScorecard((scorecard_ + cards - 1) % cards);
   if (keys.Take(Key::Down)) FocusRestart(panel_ == Panel::Pause);
   if (keys.Take(Key::Up)) FocusRestart(false);
   if (keys.TakeOk()) {
-    links->RestartBtnOnPausePanel_->focused ? RestartBtn() : ContinueBtn();
+    links->pause.RestartBtnOnPausePanel_->focused ? RestartBtn() : ContinueBtn();
   } else if (keys.Take(Key::Escape)) {
     ExitBtn();
   }

@@ -27,6 +27,23 @@ class MatchPanels final : public Component {
     Ref<Button> tab;
     Ref<ScoreCardScript> card;
   };
+  // It also carries the innings break.
+  struct PausePanel {
+    Link<Object> PausePanel_;
+    Link<Text> MainTextOnPausePanel_;
+    Link<CopyValues> copy_;
+    std::vector<CardTab> scorecards;
+    Link<Button> ContinueBtnPausePanel_;
+    Link<Button> RestartBtnOnPausePanel_;
+    Link<Button> mainMenuBtn_;
+  };
+  struct ResultPanel {
+    Link<Object> GameOverPanel;
+    Link<Text> heading;
+    Link<SecondInningData> card;
+    Link<Object> WinningTrophy;
+    Link<Text> CoinsText_;
+  };
   struct Links {
     Link<InningsManager> manager;
     Link<TeamSelectionMainMEnu> teamSelec_;
@@ -38,20 +55,8 @@ class MatchPanels final : public Component {
     Link<Object> scorebar_;
     Link<Object> pausebtn_;
     Link<Object> controls;
-
-    Link<Object> PausePanel_;
-    Link<Text> MainTextOnPausePanel_;
-    Link<CopyValues> copy_;
-    std::vector<CardTab> scorecards;
-    Link<Button> ContinueBtnPausePanel_;
-    Link<Button> RestartBtnOnPausePanel_;
-    Link<Button> mainMenuBtn_;
-
-    Link<Object> GameOverPanel;
-    Link<Text> result_heading;
-    Link<SecondInningData> result_card;
-    Link<Object> WinningTrophy;
-    Link<Text> CoinsText_;
+    PausePanel pause;
+    ResultPanel result;
   };
   Wiring<Links> links{this};
 

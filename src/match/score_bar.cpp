@@ -6,11 +6,14 @@
 #include "match/innings_manager.h"
 #include "match/innings_rules.h"
 #include "platform/ui/widget.h"
+#include "presentation/commentary.h"
 
 namespace wickora {
 namespace {
 
 constexpr Color kDismissedGrey = Rgb(0x808080);
+constexpr Color kMarkColours[] = {Rgb(0xd81f35), Rgb(0x1548c9), kBlack};  // By StripColour.
+constexpr float kEmptySlotOpacity = 0.16f;
 
 }  // namespace
 
@@ -51,6 +54,22 @@ void ScoreBar::ShowFigures(const InningsFigures& figures) {
   links->BowlerRunConcText_->text =
       fmt::format("{} Runs With {} Wickets", figures.ThisOver().runs, figures.bowlers_wickets_this_over);
   links->BowlerOversText_->text = fmt::format("{}.{}", figures.bowling[figures.bowler].overs, figures.CountBalls_);
+}
+
+void OverStripDisplay::OnLateFrame() {
+  const OverBallStrip& strip = links->commentary->ExtraBalls;
+  if (shown_ == strip) return;
+  shown_ = strip;
+  for (std::size_t i = 0; i < strip.slots.size(); ++i) {
+    const OverBallStrip::Slot& mark = strip.slots[i];
+    const auto& [disc, label, dot] = links->ExtraBalls[i];
+    disc->Show(i < kBallsInAnOver || strip.seventh_shown);
+    disc->opacity = mark.dot || !mark.label.empty() ? 1 : kEmptySlotOpacity;
+    label->Show(!mark.label.empty());
+    label->text = mark.label;
+    label->color = kMarkColours[static_cast<int>(mark.colour)];
+    dot->Show(mark.dot && mark.label.empty());
+  }
 }
 
 }  // namespace wickora

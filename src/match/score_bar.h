@@ -2,12 +2,15 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "match/innings_figures.h"
 #include "platform/scene/component.h"
+#include "presentation/over_ball_strip.h"
 
 namespace wickora {
 
+class CommentryForHTC;
 class InningsManager;
 class Picture;
 class Text;
@@ -45,6 +48,27 @@ class ScoreBar final : public Component {
   void ShowFigures(const InningsFigures& figures);
 
   std::optional<InningsFigures> shown_;
+};
+
+// Shows the commentary's marks for the balls of this over.
+class OverStripDisplay final : public Component {
+ public:
+  struct Slot {
+    Link<Picture> disc;
+    Link<Text> label;
+    Link<Picture> dot;
+  };
+  struct Links {
+    Link<CommentryForHTC> commentary;
+    std::vector<Slot> ExtraBalls;
+  };
+  Wiring<Links> links{this};
+
+  void OnEnable() override { OnLateFrame(); }
+  void OnLateFrame() override;
+
+ private:
+  std::optional<OverBallStrip> shown_;
 };
 
 }  // namespace wickora

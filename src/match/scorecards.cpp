@@ -7,6 +7,7 @@
 #include "match/innings_rules.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/widget.h"
+#include "presentation/commentary.h"
 
 namespace wickora {
 namespace {
@@ -82,6 +83,7 @@ void BatsmanOutStats::ShowStats() {
   links->TeamFlag_->texture = manager.batting_side().flag;
   links->PlayerName_->text = manager.batting_side().Player(id).Name_;
   links->PlayerScore_->text = RunsAndBalls(line.runs, line.balls);
+  links->outText_->text = manager.commentary().outText_;
   links->BowlerName_->text = line.dismissed_by;
   links->StrikeRateText_->text =
       fmt::format("STRIKE RATE: {:.2f}", line.balls < 1 ? 0.0 : 100.0 * line.runs / line.balls);

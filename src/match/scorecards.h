@@ -57,6 +57,7 @@ class BatsmanOutStats final : public Component {
     Link<Text> PlayerScore_;
     Link<Text> BowlerName_;
     Link<Text> StrikeRateText_;
+    Link<Text> outText_;
   };
   Wiring<Links> links{this};
 
