@@ -5,6 +5,7 @@
 #include "batting/shot_model.h"
 #include "batting/striker.h"
 #include "bowling/match_bowler.h"
+#include "core/camera_numbers.h"
 #include "core/play_status.h"
 #include "fielding/field_manager.h"
 #include "fielding/wicket_keeper.h"
@@ -18,16 +19,11 @@
 #include "presentation/match_sounds.h"
 
 namespace wickora {
-namespace {
-
-constexpr int kPlayCamera = 0;
-
-}  // namespace
 
 void InningsManager::AwaitNextBall() {
   stage_ = Stage::Waiting;
   DecideLeftHandedOrRightHanded();
-  ActiveDesiredCamera(kPlayCamera);
+  ActiveDesiredCamera(camera::kPlay);
   ReadyForNextBall();
 }
 

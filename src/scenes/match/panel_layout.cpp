@@ -130,7 +130,7 @@ MatchPanels::ResultPanel AddResultPanel(MatchCast& cast, Object& screen, MatchPa
 
   // The two trophies flank the winner's flag.
   Widget& trophies = Group(dialog.body, "WinningTrophy", At(anchor::kTop, 0, 28, 460, 104));
-  for (const Vec2 side : {anchor::kLeft, anchor::kRight}) {
+  for (const Vec2& side : {anchor::kLeft, anchor::kRight}) {
     Symbol(trophies, "Trophy", Icon::Trophy, At(side, 0, 0, 104, 104), kGold);
   }
   auto& card = dialog.body.object().Add<SecondInningData>();
