@@ -23,7 +23,7 @@ namespace wickora {
 void InningsManager::AwaitNextBall() {
   stage_ = Stage::Waiting;
   DecideLeftHandedOrRightHanded();
-  ActiveDesiredCamera(camera::kPlay);
+  ActiveDesiredCamera(kPlayCamera);
   ReadyForNextBall();
 }
 
@@ -139,6 +139,11 @@ void InningsManager::DecideLeftHandedOrRightHanded() {
   links->commonScript_->BattingHandSetting(BatsmanHand_);
 }
 
+void InningsManager::ActiveDesiredCamera(int index) {
+  if (index == kThrowCamera && rules_.player_bats) ResetMainCameraPosition();
+  links->views->ActiveDesiredCamera(index);
+}
+
 void InningsManager::OnFrame() { remarks_.AnnounceMilestone(); }
 
 void InningsManager::ShowUmpire(UmpireDecision decision) { links->decisions->ShowUmpire(decision); }
@@ -146,7 +151,6 @@ void InningsManager::OutReplay(float delay) { links->decisions->OutReplay(delay)
 bool InningsManager::PlayViewShowing() const { return links->views->showing() == GameSceneIndex::Play; }
 bool InningsManager::PanelShowing() const { return links->panels->showing(); }
 void InningsManager::ActiveDesiredScene(GameSceneIndex scene) { links->views->ActiveDesiredScene(scene); }
-void InningsManager::ActiveDesiredCamera(int index) { links->views->ActiveDesiredCamera(index); }
 void InningsManager::ResetMainCameraPosition() { links->views->ResetMainCameraPosition(); }
 void InningsManager::SoundManagement(SoundCue cue) { links->sounds->Play(cue); }
 
