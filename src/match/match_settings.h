@@ -48,6 +48,8 @@ class TeamSelectionMainMEnu final : public Component {
   void SelectOvers();
   void SelectOversDown();
   void SetOversRemotely(int overs);
+  // The same, and shows the new count.
+  void StoreOvers(int overs);
 
   // Applies the stored choice of teams: indexes and kits, and nothing is left of an earlier first innings.
   void MoveNextFromTeamSelection();
@@ -59,9 +61,6 @@ class TeamSelectionMainMEnu final : public Component {
   void ReadPlayersFromSheets();
 
   void OnStart() override;
-
- private:
-  void StoreOvers(int overs);
 };
 
 // The stored overs a side.

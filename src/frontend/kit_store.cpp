@@ -1,0 +1,59 @@
+#include "frontend/kit_store.h"
+
+#include <fmt/chrono.h>
+
+#include "core/settings_keys.h"
+#include "platform/scene/engine.h"
+#include "platform/storage/stored_settings.h"
+
+namespace wickora {
+
+void KitStore::StoreBtnFunc() {
+  links->mainMenu_->Hide();
+  object().SetActive(true);
+  const KitColours& colours = TeamAt(links->teamSelection_->MyTeamIndex_).kit;
+  for (int kit = 0; kit < std::ssize(kKitPrices); ++kit) {
+    links->KitImagesForCustomization_.at(kit)->texture = links->picture_of(colours, kit);
+  }
+  MarkSelected(engine().Shared<StoredSettings>().GetInt(KitKey(), -1));
+}
+
+void KitStore::BackBtnOnStore() {
+  object().SetActive(false);
+  links->mainMenu_->Show();
+}
+
+void KitStore::UnlockKitBtnFunc(int kit) {
+  auto& stored = engine().Shared<StoredSettings>();
+  const int price = kKitPrices.at(kit);
+  if (stored.GetInt(keys::kTotalCoins) >= price) stored.AddInt(keys::kTotalCoins, -price);
+}
+
+void KitStore::SelectKitBtnFunc(int kit) {
+  MarkSelected(kit);
+  engine().Shared<StoredSettings>().SetInt(KitKey(), kit);
+  links->teamSelection_->IndexOfCharacterKit_ = kit;
+}
+
+std::string KitStore::KitKey() const { return keys::KitIndex(TeamAt(links->teamSelection_->MyTeamIndex_).short_name); }
+
+void KitStore::MarkSelected(int kit) {
+  Choose(links->select_buttons, kit);
+  for (const Ref<Button>& button : links->select_buttons) button->label->text = button->chosen ? "SELECTED" : "SELECT";
+}
+
+void DailyReward::ClaimButton() {
+  auto& stored = engine().Shared<StoredSettings>();
+  const std::time_t now = std::chrono::system_clock::to_time_t(engine().setup().calendar());
+  stored.SetText(keys::kGameTime, fmt::format("{:%m/%d/%Y %H:%M:%S}", fmt::localtime(now)));
+  stored.AddInt(keys::kCountDay, 1);
+  if (RewardIndex_ >= 0 && RewardIndex_ < std::ssize(kDailyRewards))
+    stored.AddInt(keys::kTotalCoins, kDailyRewards[RewardIndex_]);
+  object().SetActive(false);
+}
+
+void CoinCounter::OnFrame() {
+  text_->text = std::to_string(engine().Shared<StoredSettings>().GetInt(keys::kTotalCoins));
+}
+
+}  // namespace wickora

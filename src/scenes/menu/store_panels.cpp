@@ -1,0 +1,63 @@
+#include <fmt/format.h>
+
+#include "art/store_shirts.h"
+#include "frontend/kit_store.h"
+#include "scenes/menu/menu_cast.h"
+
+namespace wickora {
+
+using namespace theme;
+
+Action BuildKitStore(MenuCast& cast) {
+  constexpr std::array kKitNames{"CLASSIC", "HOOPS", "SASH"};
+  const DialogParts dialog = ClosableDialog(cast, "StorePanel", "KIT STORE", {1000, 600}, "BackBtnOnStore");
+  auto& store = dialog.root.object().Add<KitStore>();
+  dialog.panel.object().FindChild("BackBtnOnStore")->Get<Button>()->on_click = [&store] { store.BackBtnOnStore(); };
+  CoinPill(dialog.panel, At(24, 16, 160, 48));
+
+  std::vector<Ref<Picture>> pictures;
+  std::vector<Ref<Button>> select_buttons;
+  for (int kit = 0; kit < std::ssize(kKitPrices); ++kit) {
+    const std::string number = std::to_string(kit);
+    Picture& card = Card(dialog.body, "KitCard", At(kit * 324, 4, 304, 484));
+    pictures.emplace_back(Add<Picture>(card, "KitImagesForCustomization_" + number, At(anchor::kTop, 0, 16, 260, 260)));
+    Title(card, "KitName", kKitNames[kit], Strip(284, 40), 28);
+    Button& unlock =
+        MenuButton(card, "UnlockKitBtnFunc" + number, Icon::Coin, fmt::format("UNLOCK  {}", kKitPrices[kit]),
+                   Strip(338, 58, 18), [&store, kit] { store.UnlockKitBtnFunc(kit); });
+    unlock.label->align = TextAlign::Centre;
+    select_buttons.emplace_back(PushButton(card, "SelectKitBtnFunc" + number, "SELECT", Strip(408, 58, 18),
+                                           [&store, kit] { store.SelectKitBtnFunc(kit); }));
+  }
+  store.links = {
+      .teamSelection_ = cast.teams.settings,
+      .mainMenu_ = cast.page,
+      .KitImagesForCustomization_ = std::move(pictures),
+      .select_buttons = std::move(select_buttons),
+      .picture_of = StoreShirtTexture,
+  };
+  return [&store] { store.StoreBtnFunc(); };
+}
+
+Action BuildRewardPanel(MenuCast& cast) {
+  const DialogParts dialog = ClosableDialog(cast, "RewardPanel", "DAILY COINS", {520, 470}, "BackFromReward");
+  auto& reward = dialog.root.object().Add<DailyReward>();
+  Symbol(dialog.body, "Coin", Icon::Coin, At(anchor::kTop, -106, 70, 92, 92), Rgb(0xd99a14)).rotation = -18;
+  Symbol(dialog.body, "Coin", Icon::Coin, At(anchor::kTop, 106, 70, 92, 92), Rgb(0xd99a14)).rotation = 18;
+  Box(dialog.body, "CoinBack", At(anchor::kTop, 0, 18, 140, 140), Rgb(0x9a6400), kRound);
+  Symbol(dialog.body, "Coin", Icon::Coin, At(anchor::kTop, 0, 8, 160, 160), kGold);
+  Title(dialog.body, "RewardAmount", fmt::format("+{}", kDailyRewards[reward.RewardIndex_]), Strip(188, 72), 56);
+  PushButton(
+      dialog.body, "ClaimButton", "CLAIM", At(anchor::kBottom, 0, 0, 472, 72), [&reward] { reward.ClaimButton(); },
+      Tone::Primary);
+  return [&root = dialog.root] { root.Show(); };
+}
+
+Action BuildNotice(MenuCast& cast, const std::string& name, std::string title, std::string words, Icon icon) {
+  const DialogParts dialog = ClosableDialog(cast, name, std::move(title), {520, 320}, "BackFrom" + name);
+  Symbol(dialog.body, "Icon", icon, At(anchor::kTop, 0, 10, 110, 110), kGold);
+  Label(dialog.body, name + "Text", std::move(words), Strip(132, 72), {.size = 28, .wraps = true});
+  return [&root = dialog.root] { root.Show(); };
+}
+
+}  // namespace wickora
