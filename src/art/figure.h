@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/teams.h"
 #include "platform/animation/animator.h"
 #include "platform/render/material.h"
 #include "platform/scene/object.h"
@@ -17,23 +18,17 @@ enum class Outfit {
   Umpire,      // hat, and his own clothes whatever the kit
 };
 
-struct KitColors {
-  Color shirt;
-  Color trim;
-  Color trousers;
-};
-
 // Clothes, for TeamKit::dress.
-TextureRef DressTexture(const KitColors& colors);
-// Caps, helmets and pads, for TeamKit::kit.
-TextureRef KitTexture(const KitColors& colors);
+TextureRef DressTexture(const KitColours& colours);
+// Caps, helmets, pads, gloves and bats, for TeamKit::kit.
+TextureRef KitTexture(const KitColours& colours);
 
 // The two materials that a side shares. Give them new textures and every figure of that side changes.
 struct TeamKit {
   MaterialRef kit;
   MaterialRef dress;
 };
-TeamKit MakeTeamKit(const KitColors& colors);
+TeamKit MakeTeamKit(const KitColours& colours);
 
 struct FigureSetup {
   Outfit outfit = Outfit::Fielder;
