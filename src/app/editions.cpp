@@ -1,6 +1,7 @@
 #include "app/editions.h"
 
 #include "core/scene_names.h"
+#include "scenes/menu/menu_scene.h"
 #include "scenes/splash.h"
 
 namespace wickora {
@@ -15,6 +16,7 @@ SceneEntry SplashBefore(const char* first_scene) {
 std::vector<SceneEntry> PhoneAndTvScenes() {
   return {
       SplashBefore(kGamePlay),
+      {kGamePlay, BuildMenuScene},
   };
 }
 

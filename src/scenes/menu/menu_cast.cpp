@@ -9,9 +9,8 @@ namespace {
 using namespace theme;
 
 void Dress(const TeamKit& kit, const KitColours& colours) {
-  const KitColors colors{.shirt = Rgb(colours.shirt), .trim = Rgb(colours.trim), .trousers = Rgb(colours.trousers)};
-  kit.kit->texture = KitTexture(colors);
-  kit.dress->texture = DressTexture(colors);
+  kit.kit->texture = KitTexture(colours);
+  kit.dress->texture = DressTexture(colours);
 }
 
 PlayerBoard::Row AddPlayerRow(Parent parent, const std::string& name, const Place& place, bool shows_hand,
