@@ -24,7 +24,9 @@ class Menu : public TestGame {
 
   TeamSelectionMainMEnu& match() { return *FindMatchSettings(engine().scene()); }
   int Stored(const char* key) { return settings().GetInt(key); }
-  std::vector<int> StoredTeams() { return {Stored("MyTeam"), Stored("MyTeamIndex"), Stored("OpponentTeam"), Stored("VersusTeamIndex")}; }
+  std::vector<int> StoredTeams() {
+    return {Stored("MyTeam"), Stored("MyTeamIndex"), Stored("OpponentTeam"), Stored("VersusTeamIndex")};
+  }
 
   void Keys(std::initializer_list<Key> keys) {
     for (const Key key : keys) {
@@ -47,7 +49,9 @@ class Menu : public TestGame {
     return StepUntil([&] { return scene() == name; });
   }
   void SaveMatch() {
-    WriteSavedMatch(engine(), {.ModeName = "QuickPlay", .LevelName = "Bowling", .MyTeamIndex = 12, .VersusTeamIndex = 17, .TotalOvers = 2});
+    WriteSavedMatch(
+        engine(),
+        {.ModeName = "QuickPlay", .LevelName = "Bowling", .MyTeamIndex = 12, .VersusTeamIndex = 17, .TotalOvers = 2});
     Reopen();
   }
 };
@@ -65,7 +69,8 @@ TEST(MainMenu, TheFirstRunWaitsOnIndiaAgainstCanada) {
 }
 
 TEST(MainMenu, StoredNonsenseReadsAsTheDefaults) {
-  Menu menu(Edition::Phone, {{"MyTeamIndex", 19}, {"VersusTeamIndex", -1}, {"TotalOvers", -4}, {"Toss", 7}, {"StadiumIndex", 40}});
+  Menu menu(Edition::Phone,
+            {{"MyTeamIndex", 19}, {"VersusTeamIndex", -1}, {"TotalOvers", -4}, {"Toss", 7}, {"StadiumIndex", 40}});
   EXPECT_THAT(menu.StoredTeams(), ElementsAre(5, 5, 3, 3));
   EXPECT_EQ(menu.TextOf("OverText_"), "1 OVER");
   menu.Press("Play");
@@ -133,8 +138,9 @@ TEST(RemoteMenu, ATeamStepWrapsWithinTenAndSkipsTheOtherSide) {
     Key key;
     int expected;
   };
-  for (const auto [mine, versus, key, expected] : {Case{4, 5, Key::Up, 6}, Case{8, 9, Key::Up, 0}, Case{9, 0, Key::Return, 1},
-                                                   Case{0, 9, Key::Down, 8}, Case{1, 0, Key::Down, 9}}) {
+  for (const auto [mine, versus, key, expected] :
+       {Case{4, 5, Key::Up, 6}, Case{8, 9, Key::Up, 0}, Case{9, 0, Key::Return, 1}, Case{0, 9, Key::Down, 8},
+        Case{1, 0, Key::Down, 9}}) {
     Menu menu(Edition::Tv, {{"MyTeamIndex", mine}, {"VersusTeamIndex", versus}});
     menu.Keys({key});
     EXPECT_THAT(menu.StoredTeams(), ElementsAre(expected, expected, versus, versus));
@@ -146,7 +152,8 @@ TEST(RemoteMenu, ALinkedHeadsetOpensTheSecondRow) {
   Menu menu(Edition::Tv);
   auto& navigator = *menu.engine().scene().Find<ScrollManagerMine>();
   navigator.udpConnection = true;
-  menu.Keys({Key::Left, Key::Left, Key::Right, Key::Right, Key::Up, Key::Right, Key::Down, Key::Right, Key::Up, Key::Right, Key::Up});
+  menu.Keys({Key::Left, Key::Left, Key::Right, Key::Right, Key::Up, Key::Right, Key::Down, Key::Right, Key::Up,
+             Key::Right, Key::Up});
   EXPECT_EQ(menu.TextOf("HandTxt_"), "RHB");
   EXPECT_EQ(menu.TextOf("ModeTxt"), "PRO");
   EXPECT_EQ(menu.TextOf("ControlsTxt"), "BAT 2");
@@ -179,7 +186,8 @@ TEST(SquadEditor, RefusesSwapsThatBreakTheSideAndShowsTheRestOnTheBoard) {
   Menu menu;
   const TeamSheet sheet = ReadTeamSheet(menu.engine(), "india");
   const auto first = [&](bool in_eleven, SheetRole role) {
-    return *std::ranges::find_if(sheet, [&](const SheetRow& row) { return row.InPlayingXI() == in_eleven && row.Icon() == role; });
+    return *std::ranges::find_if(
+        sheet, [&](const SheetRow& row) { return row.InPlayingXI() == in_eleven && row.Icon() == role; });
   };
   const auto swap = [&](const SheetRow& outgoing, const SheetRow& incoming) {
     menu.Press(fmt::format("PlayingXIButtonClick{}", outgoing.pid));
@@ -205,7 +213,8 @@ TEST(MenuPanels, CoinsAreClaimedAndSpentOnlyWhenThereAreEnough) {
   menu.PressAll({"CoinsPlusBtn", "ClaimButton"});
   EXPECT_FALSE(menu.CanPress("ClaimButton"));
   EXPECT_THAT(menu.settings().GetText("GameTime"), testing::MatchesRegex("../../.... ..:..:.."));
-  menu.PressAll({"StoreBtnFunc", "UnlockKitBtnFunc2", "UnlockKitBtnFunc1", "UnlockKitBtnFunc0", "SelectKitBtnFunc2", "BackBtnOnStore"});
+  menu.PressAll({"StoreBtnFunc", "UnlockKitBtnFunc2", "UnlockKitBtnFunc1", "UnlockKitBtnFunc0", "SelectKitBtnFunc2",
+                 "BackBtnOnStore"});
   EXPECT_EQ(menu.TextOf("TotalCoins"), "200");
   EXPECT_EQ(menu.Stored("KitIndexIND"), 2);
 }

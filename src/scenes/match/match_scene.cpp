@@ -39,9 +39,7 @@ struct Crew {
   MatchPanels& panels;
 };
 
-TeamKit KitOf(const KitColours& colours) {
-  return MakeTeamKit({.shirt = Rgb(colours.shirt), .trim = Rgb(colours.trim), .trousers = Rgb(colours.trousers)});
-}
+TeamKit KitOf(const KitColours& colours) { return MakeTeamKit(colours); }
 
 // Everything but the actors. The commentary starts before the manager, who may have a first word for it.
 template <class Manager>
