@@ -5,6 +5,7 @@
 #include "app/editions.h"
 #include "platform/input/input.h"
 #include "platform/storage/files.h"
+#include "scenes/developer_aids.h"
 
 namespace wickora {
 namespace {
@@ -27,6 +28,12 @@ std::string FirstScene(const Options& options, const std::vector<SceneEntry>& sc
 
 std::unique_ptr<Engine> StartGame(const Options& options, EngineSetup setup) {
   std::ranges::move(ScenesOf(options.edition), std::back_inserter(setup.scenes));
+  for (SceneEntry& entry : setup.scenes) {
+    entry.build = [build = std::move(entry.build)](Scene& scene) {
+      build(scene);
+      AddFrameRateAids(scene);
+    };
+  }
   const std::string first_scene = FirstScene(options, setup.scenes);
   if (!options.data_folder.empty()) PrepareDataFolder(options.data_folder);
   setup.seed = options.seed;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/render/texture.h"
@@ -16,5 +17,8 @@ std::vector<TextureRef> BoardTextures();
 // Posters are 16 by 9.
 inline constexpr int kPosterCount = 5;
 Image PaintPoster(int index, int width);
+
+// Where the build leaves a poster among the assets.
+inline std::string PosterAsset(int index) { return "posters/" + std::to_string(index) + ".png"; }
 
 }  // namespace wickora

@@ -3,10 +3,12 @@
 #include <array>
 #include <cmath>
 
+#include "art/effects.h"
 #include "art/scenery.h"
 #include "art/shading.h"
 #include "platform/render/painter.h"
 #include "platform/scene/engine.h"
+#include "presentation/small_effects.h"
 
 namespace wickora {
 namespace {
@@ -60,6 +62,22 @@ Image PaintDecisionSign(const DecisionSign& sign) {
   painter.Text(sign.word, {322, 132}, lettering, Shaded(sign.color, 0.35f));
   painter.Text(sign.word, {318, 124}, lettering, kWhite);
   return painter.Finish();
+}
+
+void BuildRays(MeshBuilder& mesh) {
+  for (float angle = 0; angle < 360; angle += 30) {
+    mesh.Place({}, FromEuler({0, 0, angle})).Sheet(1, 1, [](Vec2 at) {
+      return Vertex{.position = Vec3((at.x - 0.5f) * 0.5f, 1.9f, 0) * (1 - at.y), .color = Faded(Rgb(0xffe27a), at.y)};
+    });
+  }
+}
+
+// Turning rays behind a sign, and a burst around it.
+void AddCelebration(Object& sign) {
+  MeshRenderer& rays = AddShape(sign, "Rays", BuildRays, {.opacity = Opacity::Blended, .lit = false});
+  rays.faces_camera = true;
+  rays.object().Add<SpriteManager>(kForward, 0.5f);
+  sign.parent()->Add<SpawnDifferentEffect>(BurstTemplates());
 }
 
 // Heads on the left and tails on the right.
@@ -151,7 +169,8 @@ Template DecisionPropTemplate(DecisionProp prop) {
   const DecisionSign& sign = kDecisionSigns[static_cast<std::size_t>(prop)];
   const Material material{
       .texture = MakeTexture([&sign] { return PaintDecisionSign(sign); }), .opacity = Opacity::Blended, .lit = false};
-  return {sign.name, [material](Object& object) {
+  const bool boundary = prop == DecisionProp::Six || prop == DecisionProp::Four;
+  return {sign.name, [material, boundary](Object& object) {
             MeshRenderer& card = AddShape(
                 object, "Card",
                 [](MeshBuilder& mesh) {

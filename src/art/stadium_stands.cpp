@@ -20,6 +20,8 @@ constexpr float kOuterRadius = 100;
 // A grandstand on each side of the pitch and a pavilion at each end, with a bay of open sky between them.
 constexpr std::array<Arc, 2> kGrandstands{{{3 * kBay, 13 * kBay, 20}, {19 * kBay, 29 * kBay, 20}}};
 constexpr std::array<Arc, 2> kPavilions{{{-2 * kBay, 2 * kBay, 8}, {14 * kBay, 18 * kBay, 8}}};
+// The boards stop short of the sight screens.
+constexpr std::array<Arc, 2> kBoardRuns{{{5.6f, 174.4f, 40}, {185.6f, 354.4f, 40}}};
 constexpr std::array kTowerBearings{2.5f * kBay, 8 * kBay, 13.5f * kBay, 18.5f * kBay, 24 * kBay, 29.5f * kBay};
 constexpr float kPavilionTop = 21.5f;
 constexpr Vec3 kScreenCentre{0, 27.6f, 89};
@@ -68,7 +70,7 @@ void BuildPennant(MeshBuilder& mesh, Vec3 foot, int index) {
 void BuildBowl(MeshBuilder& mesh, const StadiumStyle& style) {
   const Arc all_round;
   const Vec2 rail = kLowerFront - Vec2(0, 0.22f), parapet = kLowerBack + Vec2(0, 0.9f);
-  Sweep(mesh, all_round, {kBoardTop + Vec2(0.05f, 0), {kBoardTop.x + 0.9f, 0}, kDark});
+  for (const Arc& arc : kBoardRuns) Sweep(mesh, arc, {kBoardTop, {kBoardTop.x + 0.9f, 0}, kDark});
   Sweep(mesh, all_round, {{kLowerFront.x - 2, 0.03f}, {kLowerFront.x, 0.03f}, Rgb(0x70767c), 0.7f});
   Sweep(mesh, all_round, {{kLowerFront.x, 0}, rail, Shaded(style.accent, 0.75f), 1.4f});
   Sweep(mesh, all_round, {rail, kLowerFront, kSteel});
@@ -89,7 +91,7 @@ void BuildCanopy(MeshBuilder& mesh, const Arc& bay, Color fabric) {
       return Vertex{AroundGround(bay.At(across), point),
                     normal,
                     {},
-                    Shaded(fabric, underside ? 0.52f + 0.2f * at.y + 0.1f * vault : 0.97f)};
+                    underside ? Shaded(fabric * Rgb(0xe8f0ff), 0.62f + 0.24f * at.y + 0.12f * vault) : fabric};
     });
   }
 }
@@ -99,7 +101,7 @@ void BuildGrandstand(MeshBuilder& mesh, const Arc& arc, const StadiumStyle& styl
   const Vec2 outer_foot(kOuterRadius, terrace.y), outer_top(kOuterRadius, kUpperBack.y);
   BuildWindows(mesh, arc, terrace.x, terrace.y, kBalconyFoot.y);
   Sweep(mesh, arc, {{terrace.x, kBalconyFoot.y}, kBalconyFoot, Shaded(kConcrete, 0.6f)});
-  Sweep(mesh, arc, {kUpperBack, eaves, Shaded(style.accent, 0.62f), 0.55f});
+  Sweep(mesh, arc, {kUpperBack, eaves, Shaded(style.accent, 0.9f), 0.6f});
   Sweep(mesh, arc, {eaves, outer_top, kConcrete});
   Sweep(mesh, arc, {outer_top, outer_foot, Shaded(style.accent, 1.1f), 0.8f});
   CloseEnds(mesh.SetColor(kConcrete), arc, {terrace, kBalconyFoot, kUpperFront, kUpperBack, outer_top, outer_foot});
@@ -176,7 +178,8 @@ void BuildSeating(MeshBuilder& mesh, const Arc& arc, Band slope, Vec2 cell) {
   }
 }
 
-void BuildBoards(MeshBuilder& mesh, const Arc& arc, int boards, Band face) {
+void BuildBoards(MeshBuilder& mesh, const Arc& arc, Band face) {
+  const int boards = arc.pieces / 2;
   // Short of its row's edges, which the rows above and below bleed into.
   constexpr float kMargin = 0.04f;
   for (int board = 0; board < boards; ++board) {
@@ -205,10 +208,12 @@ void BuildUpperTier(MeshBuilder& mesh, Vec2 cell) {
   for (const Arc& arc : kGrandstands) BuildSeating(mesh, arc, {kUpperFront, kUpperBack, kWhite, 0.58f}, cell);
 }
 
-void BuildBoundaryBoards(MeshBuilder& mesh) { BuildBoards(mesh, {4.5f, 364.5f}, 40, {kBoardFoot, kBoardTop}); }
+void BuildBoundaryBoards(MeshBuilder& mesh) {
+  for (const Arc& arc : kBoardRuns) BuildBoards(mesh, arc, {kBoardFoot, kBoardTop});
+}
 
 void BuildBalconyBoards(MeshBuilder& mesh) {
-  for (const Arc& arc : kGrandstands) BuildBoards(mesh, arc, arc.pieces / 2, {kBalconyFoot, kUpperFront});
+  for (const Arc& arc : kGrandstands) BuildBoards(mesh, arc, {kBalconyFoot, kUpperFront});
 }
 
 void BuildBigScreens(MeshBuilder& mesh) {

@@ -6,6 +6,9 @@
 // The shapes of everything between the rope and the stadium's outer wall.
 namespace wickora {
 
+// The (radius, height) of the top of each pavilion's big screen, where a flag flies.
+inline constexpr Vec2 kFlagpoleFoot{89.8f, 33};
+
 // Walls, roofs, pavilions, sight screens and floodlight towers, coloured by their vertices.
 void BuildStands(MeshBuilder& mesh, const StadiumStyle& style);
 

@@ -1,6 +1,7 @@
 #include "scenes/splash.h"
 
 #include "art/theme.h"
+#include "frontend/interface_effects.h"
 #include "platform/scene/scene.h"
 
 namespace wickora {
@@ -46,7 +47,11 @@ LoadingBarScript& BuildLoadingScreen(Scene& scene) {
 
 void BuildSplash(Scene& scene, std::string first_scene) {
   Canvas& logo = Screen(scene, "logoObj");
-  Logo(Backdrop(logo), "Logo", At(anchor::kCentre, 0, 0, 720, 180));
+  Picture& backdrop = Backdrop(logo);
+  Logo(backdrop, "Logo", At(anchor::kCentre, 0, 0, 720, 180));
+  Picture& underline = Box(backdrop, "Underline", At(anchor::kCentre, 0, 120, 680, 5), kGold, kRound);
+  underline.fill = 0;
+  underline.object().Add<TextFilling>(0.45f);
   logo.Hide();
   auto& splash = scene.Create("Splash").Add<LoadingScript>(std::move(first_scene));
   splash.links = {.loading_ = BuildLoadingScreen(scene), .logoObj = logo.object()};

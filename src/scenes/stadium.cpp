@@ -5,12 +5,14 @@
 #include "art/scenery.h"
 #include "art/stadium_crowd.h"
 #include "art/stadium_field.h"
+#include "art/stadium_fittings.h"
 #include "art/stadium_sky.h"
 #include "art/stadium_stands.h"
 #include "core/ground.h"
 #include "fielding/crowd.h"
 #include "frontend/ads_swap.h"
 #include "platform/physics/collider.h"
+#include "presentation/small_effects.h"
 
 namespace wickora {
 namespace {
@@ -22,17 +24,32 @@ constexpr float kBoundaryHeight = 120;
 constexpr float kCrowdPoseSeconds = 0.2f;
 constexpr float kCloudDrift = 0.12f;  // Degrees a second.
 
-Object& AddGround(Object& root, const StadiumStyle& style) {
+Object& AddGround(Object& root) {
   Object& ground = root.CreateChild("Ground").SetTag("Ground");
   ground.Add<Collider>(GroundShape{});
-  AddFieldLook(ground, style);
   return ground;
+}
+
+Object& AddField(Object& root, const StadiumStyle& style) {
+  Object& field = root.CreateChild("Field");
+  AddFieldLook(field, style);
+  return field;
 }
 
 Object& AddBoundary(Object& root) {
   Object& boundary = root.CreateChild("Boundary").SetTag("Stadium");
   boundary.Add<Collider>(EnclosureShape{ground::kBoundaryRadius, kBoundaryHeight});
   return boundary;
+}
+
+void AddFittings(Object& stands, const StadiumStyle& style) {
+  const std::vector<TextureRef> flag_frames = WavingFlagFrames(style);
+  for (const float end : {0.0f, 180.0f}) {
+    Object& camera = stands.CreateChild("TelevisionCamera", AroundGround(end + 7, {68, 0}), {0, end + 180, 0});
+    AddTelevisionCameraLook(camera).Add<ExampleRotate>();
+    Object& pole = stands.CreateChild("Flagpole", AroundGround(end, kFlagpoleFoot), {0, end, 0});
+    AddFlagpoleLook(pole).object().Add<AnimateSprite>(flag_frames, 10.0f).Play(true);
+  }
 }
 
 Object& AddStands(Object& root, const StadiumStyle& style) {
@@ -46,6 +63,7 @@ Object& AddStands(Object& root, const StadiumStyle& style) {
               .opacity = Opacity::Blended,
               .lit = false});
   }
+  AddFittings(stands, style);
   return stands;
 }
 
@@ -96,8 +114,9 @@ Stadium BuildStadium(Object& root, int stadium_index) {
   root.Add<Sunlight>(style.lighting);
   AddSkyLook(root.CreateChild("Sky"), style).Add<followfielder>(kCloudDrift);
   return {.root = root,
-          .ground = AddGround(root, style),
+          .ground = AddGround(root),
           .boundary = AddBoundary(root),
+          .field = AddField(root, style),
           .stands = AddStands(root, style),
           .banners = AddBanners(root),
           .crowd = AddCrowd(root, style),

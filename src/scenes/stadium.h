@@ -14,6 +14,7 @@ struct Stadium {
   Object& root;
   Object& ground;    // Tagged "Ground".
   Object& boundary;  // The lidded wall on the rope, tagged "Stadium".
+  Object& field;     // The looks of the ground.
   Object& stands;
   Object& banners;
   Object& crowd;

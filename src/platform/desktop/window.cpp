@@ -6,6 +6,7 @@
 
 #include "platform/desktop/devices.h"
 #include "platform/desktop/speaker.h"
+#include "platform/render/frame_rate_limit.h"
 #include "platform/render/gpu/gl_window.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/engine.h"
@@ -16,13 +17,17 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Where the display does not pace the pictures, they come no faster than this.
-constexpr auto kShortestPicture = std::chrono::microseconds(6900);
 // A longer stall, as when a scene's art is painted, is not made up for.
 constexpr float kLongestPicture = 0.1f;
-// Smooth edges are given up once pictures slower than this have outnumbered the others by so many.
-constexpr float kSlowPicture = 1.0f / 48;
+// Smooth edges are given up once slow pictures have outnumbered the others by so many.
 constexpr int kSlowPicturesBorne = 45;
+
+// A picture is slow if it misses 60 a second, or the pace of a slower display, by a tenth.
+float SlowPictureSeconds(SDL_Window* window) {
+  SDL_DisplayMode mode{};
+  SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode);
+  return 1.1f / static_cast<float>(mode.refresh_rate > 0 ? std::min(mode.refresh_rate, 60) : 60);
+}
 
 class GameWindow {
  public:
@@ -35,7 +40,7 @@ class GameWindow {
   }
 
   void Run() {
-    Clock::time_point last_start = Clock::now() - kShortestPicture;
+    Clock::time_point last_start = Clock::now() - shortest_picture();
     while (!engine_.quit_requested()) {
       const Clock::time_point start = Clock::now();
       const float seconds = std::chrono::duration<float>(start - std::exchange(last_start, start)).count();
@@ -49,12 +54,16 @@ class GameWindow {
       speaker_.Follow();
       Draw();
       KeepUpSpeed(seconds);
-      std::this_thread::sleep_until(start + kShortestPicture);
+      std::this_thread::sleep_until(start + shortest_picture());
     }
     engine_.Quit();
   }
 
  private:
+  Clock::duration shortest_picture() const {
+    return Clock::duration(std::chrono::seconds(1)) / engine_.Shared<FrameRateLimit>().pictures_per_second;
+  }
+
   void HandleEvents() {
     SDL_GL_GetDrawableSize(window_.handle(), &size_.x, &size_.y);
     engine_.Shared<Input>().ReportWindowSize(size_.x, size_.y);
@@ -72,7 +81,7 @@ class GameWindow {
   }
 
   void KeepUpSpeed(float picture_seconds) {
-    slow_pictures_ = std::max(0, slow_pictures_ + (picture_seconds > kSlowPicture ? 1 : -1));
+    slow_pictures_ = std::max(0, slow_pictures_ + (picture_seconds > slow_picture_seconds_ ? 1 : -1));
     if (slow_pictures_ < kSlowPicturesBorne || !renderer_.smooth_edges) return;
     renderer_.smooth_edges = false;
     engine_.log().Info("drawing is slow here: edges are no longer smoothed");
@@ -85,6 +94,7 @@ class GameWindow {
   Renderer renderer_;
   glm::ivec2 size_{1};
   bool minimised_ = false;
+  float slow_picture_seconds_ = SlowPictureSeconds(window_.handle());
   int slow_pictures_ = 0;
 };
 

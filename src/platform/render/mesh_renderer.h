@@ -23,7 +23,7 @@ class MeshRenderer final : public Component {
   bool casts_shadow = false;
   // Drawn larger where it would take up less than this share of the view's height.
   float least_screen_share = 0;
-  // Drawn with the camera's rotation in place of its own.
+  // Drawn as if its parent were turned like the camera.
   bool faces_camera = false;
 };
 

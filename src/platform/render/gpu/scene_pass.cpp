@@ -92,7 +92,8 @@ Mat4 ScenePass::ModelMatrix(const MeshRenderer& renderer, const GpuMesh& mesh) c
   Mat4 model = renderer.object().DrawMatrix();
   const Vec3 position(model[3]);
   if (renderer.faces_camera) {
-    model = glm::scale(glm::mat4_cast(view_.eye.rotation), glm::abs(renderer.object().scale()));
+    model = glm::scale(glm::mat4_cast(view_.eye.rotation * renderer.object().local_rotation()),
+                       glm::abs(renderer.object().scale()));
     model[3] = Vec4(position, 1);
   }
   if (renderer.least_screen_share > 0) {
