@@ -171,14 +171,16 @@ Template DecisionPropTemplate(DecisionProp prop) {
       .texture = MakeTexture([&sign] { return PaintDecisionSign(sign); }), .opacity = Opacity::Blended, .lit = false};
   const bool boundary = prop == DecisionProp::Six || prop == DecisionProp::Four;
   return {sign.name, [material, boundary](Object& object) {
-            MeshRenderer& card = AddShape(
-                object, "Card",
+            Object& popup = object.CreateChild("Popup");
+            popup.Add<PopIn>();
+            if (boundary) AddCelebration(popup);
+            AddShape(
+                popup, "Card",
                 [](MeshBuilder& mesh) {
                   mesh.Card({}, {3, 1.2f});
                 },
-                material);
-            card.faces_camera = true;
-            card.object().Add<PopIn>();
+                material)
+                .faces_camera = true;
           }};
 }
 
