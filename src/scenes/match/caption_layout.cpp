@@ -3,6 +3,7 @@
 #include "match/innings_manager.h"
 #include "match/match_settings.h"
 #include "match/scorecards.h"
+#include "scenes/interface_effects.h"
 #include "scenes/match/match_screens.h"
 
 namespace wickora {
@@ -20,6 +21,14 @@ Picture& AddLowerThird(Object& view, const char* button, const char* prompt, std
   return panel;
 }
 
+// What a broadcast lays over its opening pictures.
+void AddBroadcastCorners(Parent screen) {
+  Picture& tag = Box(screen, "LiveTag", At(24, 24, 112, 40), kRed, 8);
+  Label(tag, "Live", "LIVE", Inset(34, 4, 8, 4), {.size = 24, .weight = FontWeight::Black});
+  MakeBlink(Label(tag, "LiveLamp", "●", At(anchor::kLeft, 10, 0, 24, 24), {.size = 18}));
+  AddPosterCarousel(screen, At(anchor::kTopRight, -24, 24, 214, 123));
+}
+
 }  // namespace
 
 const char* ContinuePrompt(Engine& engine) {
@@ -30,6 +39,7 @@ void AddIntroCaption(MatchCast& cast, std::function<void()> skip) {
   const int batting = cast.player_bats() ? cast.settings.MyTeamIndex_ : cast.settings.VersusTeamIndex_;
   const int bowling = cast.player_bats() ? cast.settings.VersusTeamIndex_ : cast.settings.MyTeamIndex_;
   Picture& panel = AddLowerThird(cast.intro, "SkipBtn", "DifferentSceneskipText_", std::move(skip));
+  AddBroadcastCorners(*panel.object().parent());
   Flag(panel, "BowlingFlag", bowling, At(anchor::kLeft, 22, 0, 96, 72));
   Label(panel, "BowlingTeam", std::string(TeamAt(bowling).full_name), At(134, 24, 200, 40),
         {.size = 30, .align = TextAlign::Left});

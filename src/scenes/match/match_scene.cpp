@@ -18,6 +18,7 @@
 #include "platform/animation/animator.h"
 #include "presentation/commentary.h"
 #include "presentation/match_sounds.h"
+#include "scenes/developer_aids.h"
 #include "scenes/match/cut_scenes.h"
 #include "scenes/match/match_cast.h"
 #include "scenes/match/match_screens.h"
@@ -88,6 +89,7 @@ void WirePanels(MatchCast& cast, const Crew& crew) {
                   .controls = cast.controls,
                   .pause = AddPausePanel(cast, screen, panels),
                   .result = AddResultPanel(cast, screen, panels)};
+  AddFieldAids(cast.stadium, cast.controls, board);
 }
 
 void WireViews(MatchCast& cast, const Crew& crew) {
