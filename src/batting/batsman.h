@@ -7,8 +7,8 @@
 namespace wickora {
 
 class Animator;
+class AudioSource;
 class BallScript;
-class BatSounds;
 class OneCommonScript;
 
 // What every batsman at the crease has, in a match or in practice: his measures of the ball, and the stroke that
@@ -19,7 +19,7 @@ class Batsman : public Component {
     Link<Animator> anim_;
     Link<Object> Bat_;
     Link<OneCommonScript> CommonScript_;
-    Link<BatSounds> sounds;
+    Link<AudioSource> source_;  // Holds the crack of the bat.
     Template NewFakeBall_;
   };
   Wiring<Rig> rig{this};
@@ -53,6 +53,8 @@ class Batsman : public Component {
   float LegSide() const { return IsLeftHanded() ? -1.0f : 1.0f; }
   bool BallWithinReach() const { return DistanceX_ >= -kBatReach && DistanceX_ <= kBatReach; }
 
+  // The ball that he is watching, which he keeps in mind even while it is hidden; null when there is none.
+  BallScript* WatchBall();
   void MeasureBall(const BallScript& ball);
   // Plays the stroke's clip. None plays nothing.
   void PlayStroke(ShotName stroke);
@@ -60,6 +62,7 @@ class Batsman : public Component {
   BallScript& StrikeBall(int direction_index, bool lofted);
   void TakeGuard();
 
+  Ref<BallScript> ball_;
   float ForceAmount_ = 20;
 
  private:

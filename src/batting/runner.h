@@ -9,7 +9,6 @@
 namespace wickora {
 
 class Animator;
-class Button;
 class InningsManager;
 
 // Runs one batsman between the creases. Striker and non-striker each carry one; the non-striker's counts the runs.
@@ -22,15 +21,10 @@ class NonStrikerBatsman final : public Component {
     Link<Animator> anim_;
     Link<NonStrikerBatsman> partner;
     Link<InningsManager> manager_;
-    // The ends of his lane: at the keeper's end and at the bowler's.
-    Vec3 Crease1_;
-    Vec3 Crease2_;
     // Has the bowler or the keeper break the wicket at that end.
     std::function<void(ThrowSide)> break_wicket;
-    Link<Object> MiniMap_;
-    Link<Object> MiniMapCamera_;
-    // The computer's batsmen have none, and dive by themselves.
-    Ref<Button> DiveBtn_;
+    // The computer's batsmen have no dive button.
+    bool dives_unbidden;
   };
   Wiring<Links> links{this};
 
@@ -49,7 +43,11 @@ class NonStrikerBatsman final : public Component {
 
   bool CanTakeRun() const;
   bool CanCancelRun() const { return ball_.Run_ && !ball_.RunCanceled_; }
+  // Near enough to the crease for a dive to reach it.
+  bool InDivingRange() const;
   bool running() const { return ball_.Run_; }
+  bool has_run() const { return ball_.has_run; }
+  bool dived() const { return ball_.DiveDone_; }
 
   // How far he is from the crease he runs to; 0 in his ground.
   float distanceZ_ = 0;
@@ -67,10 +65,12 @@ class NonStrikerBatsman final : public Component {
     bool Run_ = false;
     bool RunCanceled_ = false;
     bool DiveDone_ = false;
+    bool has_run = false;
     bool over = false;
+    float lane_x = 0;
   };
 
-  Vec3 TargetCrease() const { return forward_ ? links->Crease2_ : links->Crease1_; }
+  Vec3 Crease(bool bowlers_end) const;
   bool RunsToTheThrow() const { return forward_ == (ThrowSide_ == ThrowSide::Bowler); }
   NonStrikerBatsman& nonStri_() { return role_ == Role::NonStriker ? *this : *links->partner; }
 
@@ -78,12 +78,13 @@ class NonStrikerBatsman final : public Component {
   // He has made his ground.
   void PohanchGya();
   void CountRun();
+  void ChooseLane();
   // The judgement when the throw arrives; true when he is short of his ground.
   bool RunExectionGenral();
   void YouAreOut();
   void PullUp();
-  void FaceTargetCrease();
-  Routine SlideHome(Vec3 crease);
+  void SlideHome();
+  void TurnForTheRun();
 
   Role role_;
   ThisBall ball_;

@@ -29,14 +29,13 @@ class Striker : public Batsman {
   void CheckWideBall(const BallScript& ball);
   // Strikes the ball and tells the commentary, the cameras and the runners.
   void HitBall(int direction_index, bool lofted);
+  void FollowBallWithCamera();
 
   void RemarkOnLeave();
   void RemarkOnMiss(const BallScript& ball);
   void RemarkOnBodyBlow();
 
  private:
-  void RemarkOnStroke();
-
   bool PlayHittedBodyComentryOnce_ = false;
   // Only the innings' first dot ball is not "another".
   bool dotBallPlayedAlready_ = false;

@@ -74,10 +74,11 @@ void BallThrowScript::swipeDemo() {
   engine().SetTimeScale(0);
 }
 
-void BallThrowScript::DismissTutorial() {
-  if (!TutorialImage || !TutorialImage->showing()) return;
+bool BallThrowScript::DismissTutorial() {
+  if (!TutorialImage || !TutorialImage->showing()) return false;
   TutorialImage->SetActive(false);
   engine().SetTimeScale(1);
+  return true;
 }
 
 }  // namespace wickora

@@ -26,8 +26,8 @@ class BallThrowScript final : public MatchBowler {
 
   // Shows a new player how to bat with the controls in use. Without a picture there is no tutorial.
   Ref<Object> TutorialImage;
-  // Lets the ball come on, if the tutorial is holding it.
-  void DismissTutorial();
+  // Lets the ball come on, if the tutorial is holding it; answers whether it was.
+  bool DismissTutorial();
 
   void LockMovingSpot() override;
 

@@ -16,7 +16,6 @@ constexpr int kLastBallWithTutorial = 3;
 }  // namespace
 
 void AutomaticBowling::OnMarkTaken() {
-  Ball_is_about_to_deliver = false;
   SwingSlider_ = kSwingNone;
   stage->camAnim_->SetEnabled(IsSpin(BowlerKinds_));
   stage->camAnim_->Fire("Initial");
@@ -32,7 +31,6 @@ void AutomaticBowling::OnRunUp() {
 }
 
 void AutomaticBowling::OnRelease() {
-  Ball_is_about_to_deliver = true;
   stage->speedoMeter_->ShowArrows(false);
   if (manager().figures().CountBalls_ == kLastBallWithTutorial) {
     engine().Shared<StoredSettings>().SetInt(keys::kBowlingDemo, 1);

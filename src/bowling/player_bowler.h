@@ -16,8 +16,6 @@ class AutomaticBowling final : public MatchBowler {
   };
   Wiring<Stage> stage{this};
 
-  // From the release until the computer's batsman has chosen his stroke.
-  bool Ball_is_about_to_deliver = false;
   // This ball's swing value.
   float SwingSlider_ = kSwingNone;
 

@@ -8,16 +8,11 @@
 #include "platform/render/camera.h"
 #include "presentation/ball_coverage.h"
 #include "presentation/camera_rigs.h"
+#include "scenes/camera_props.h"
 #include "scenes/match/match_cast.h"
 
 namespace wickora {
 namespace {
-
-// The picture in which every ball is bowled and played: a long lens over the bowler's arm, high enough to see the
-// pitch beyond his head.
-constexpr Vec3 kDeliveryView{0, 6.2f, -22};
-constexpr Vec3 kDeliverySubject{0, 0.55f, 3.5f};
-constexpr float kDeliveryLens = 18;
 
 // The chase starts behind a pace bowler's mark, and has all but reached the delivery view when he releases.
 constexpr Vec3 kChaseStart{0, kDeliveryView.y, -46};
@@ -30,21 +25,9 @@ constexpr float kDollyEnd = 12;
 constexpr float kDollyStart = 0;
 constexpr float kPushInDamping = 0.05f;
 
-// A bowling player aims from nearer and higher, where the marker's whole box is in sight.
-constexpr Vec3 kAimingView{0, 8, -19};
-constexpr Vec3 kAimingSubject{0, 0.5f, 3.6f};
-
 constexpr Vec3 kSquareView{-38, 9, 0};
 constexpr Vec3 kChest{0, 1.05f, 0};
 constexpr float kCloseUpLens = 30;
-
-Object& AddCamera(Object& parent, std::string name, Vec3 position, Vec3 subject, float lens) {
-  Object& camera = parent.CreateChild(std::move(name));
-  camera.SetPosition(position).LookAt(subject);
-  // A long lens needs its near plane far out, or the pitch's markings flicker.
-  camera.Add<Camera>(lens).near_distance = 1;
-  return camera;
-}
 
 SmoothCameraOrbit& AddChase(Object& camera, Object& play_view) {
   SmoothCameraOrbit& chase = camera.Add<SmoothCameraOrbit>();
@@ -54,30 +37,6 @@ SmoothCameraOrbit& AddChase(Object& camera, Object& play_view) {
   chase.damping = kChaseDamping;
   chase.smoothRotation = false;
   return chase;
-}
-
-// A view as the key of a camera whose parent stands at `origin`.
-PoseKey KeyOfView(float time, Vec3 position, Vec3 subject, Vec3 origin) {
-  const Vec3 euler = ToEuler(LookRotation(subject - position));
-  return {time, position - origin, {DeltaAngle(0, euler.x), DeltaAngle(0, euler.y), 0}};
-}
-
-struct CameraMove {
-  std::string trigger;
-  std::vector<PoseKey> keys;
-};
-
-// At rest the animation leaves the camera alone.
-Animator& AddCameraMoves(Object& camera, const std::vector<CameraMove>& moves) {
-  std::vector<AnimationState> states{{.name = "Rest"}};
-  std::vector<Transition> transitions;
-  for (const CameraMove& move : moves) {
-    states.push_back({.name = move.trigger, .clip = MakeClip({.tracks = {move.keys}}), .fade = 0});
-    transitions.push_back({move.trigger, move.trigger});
-  }
-  Animator& animator = camera.Add<Animator>(std::make_shared<StateMachine>(std::move(states), std::move(transitions)));
-  animator.Drive(camera);
-  return animator;
 }
 
 Object& AddShotCamera(Object& play_view) {

@@ -1,0 +1,57 @@
+#include "batting/batsman.h"
+
+#include "batting/shot_model.h"
+#include "bowling/ball.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/audio_source.h"
+#include "platform/physics/body.h"
+#include "presentation/replay_record.h"
+
+namespace wickora {
+
+void Batsman::OnCreate() {
+  OrigionalPositionBatsman_ = object().position();
+  InitalRotation_ = object().rotation();
+}
+
+void Batsman::ManageSpeedOfBatsmanAnimator() { anim().speed = 1; }
+
+bool Batsman::IsLeftHanded() const { return object().local_scale().x < 0; }
+
+BallScript* Batsman::WatchBall() {
+  if (!ball_ || ball_->object().doomed()) ball_ = BallInPlay(scene());
+  return ball_.get();
+}
+
+void Batsman::MeasureBall(const BallScript& ball) {
+  const Vec3 from_ball_to_bat = rig->Bat_->position() - ball.position();
+  DistanceX_ = from_ball_to_bat.x * LegSide();
+  DistanceY_ = from_ball_to_bat.y;
+  DistanceZ_ = object().position().z - ball.position().z;
+}
+
+void Batsman::PlayStroke(ShotName stroke) {
+  ShotName_ = stroke;
+  if (stroke != ShotName::None) FireAndRecord(anim(), Word(stroke));
+}
+
+BallScript& Batsman::StrikeBall(int direction_index, bool lofted) {
+  rig->source_->Play();
+  if (ball_) ball_->object().Destroy();
+  const Object& launch_point = rig->CommonScript_->GetThisDirectionOfShot(direction_index, lofted);
+  ball_ = scene().Spawn(rig->NewFakeBall_, launch_point.position()).Get<BallScript>();
+  ball_->body().AddImpulse(-LegSide() * ForceAmount_ * launch_point.right());
+  return *ball_;
+}
+
+void Batsman::TakeGuard() {
+  CreateFakeBall_ = false;
+  ShotName_ = ShotName::None;
+  // A ball that was hidden for a stroke is found by nobody else.
+  if (ball_) ball_->object().Destroy();
+  ball_ = nullptr;
+  object().SetPose({OrigionalPositionBatsman_, InitalRotation_});
+  anim().Reset();
+}
+
+}  // namespace wickora

@@ -1,0 +1,76 @@
+#include "practice/net_bowler.h"
+
+#include "batting/batsman.h"
+#include "batting/pre_shot_movement.h"
+#include "batting/touch_controls.h"
+#include "bowling/random_spot.h"
+#include "platform/animation/animator.h"
+#include "practice/batting_practice.h"
+#include "practice/instructions.h"
+
+namespace wickora {
+namespace {
+
+// Seconds after the release.
+constexpr float kInstructionDelay = 0.5f;
+constexpr float kNextBallDelay = 5.1f;
+// Seconds at his mark, with the second scheme.
+constexpr float kReadyDelay = 2;
+
+constexpr float kCameraSideStep = 1.7f;
+constexpr float kPaceCameraZ = -36;
+constexpr float kSpinCameraZ = -25;
+
+}  // namespace
+
+void BowlerPractice::OnStart() {
+  TakeMark();
+  StartForNewBall();
+}
+
+void BowlerPractice::StartForNewBall() {
+  PlaceCamera();
+  links->setSpot_->Release();
+  AllowSideStep(true);
+  if (!links->manager_->SwipeControl_) After(kReadyDelay, [this] { ReadyBtnFunc(); });
+}
+
+void BowlerPractice::PlaceCamera() {
+  links->camera_animation->Play("Home");
+  Object& camera = *links->MainCamera_;
+  camera.SetLocalPosition({IsLeftArm(BowlerKinds_) ? kCameraSideStep : -kCameraSideStep, camera.local_position().y,
+                           IsPace(BowlerKinds_) ? kPaceCameraZ : kSpinCameraZ});
+}
+
+void BowlerPractice::AllowSideStep(bool allow) {
+  links->MovePlayer_->SetEnabled(allow && links->manager_->SwipeControl_);
+  links->second_scheme->PlayerMovement_ = allow;
+}
+
+void BowlerPractice::ReadyBtnFunc() {
+  if (!waiting()) return;
+  links->instructions->Dismiss();
+  links->camera_animation->Fire("Run");
+  RunUp();
+}
+
+void BowlerPractice::LockMovingSpot() {
+  PracticeBowler::LockMovingSpot();
+  links->setSpot_->Lock();
+}
+
+void BowlerPractice::ActiveSwipeScript() { rig->Batsman_->SetEnabled(true); }
+
+void BowlerPractice::ThrowBall() {
+  AllowSideStep(false);
+  ReleaseTheBall();
+  After(kInstructionDelay, [this] { links->instructions->PauseFor(*links->Instruc_); });
+  After(kNextBallDelay, [this] { ResetPositions(); });
+}
+
+void BowlerPractice::ResetPositions() {
+  ClearPitch();
+  StartForNewBall();
+}
+
+}  // namespace wickora

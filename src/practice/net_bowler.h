@@ -1,0 +1,46 @@
+#pragma once
+
+#include "practice/practice_bowler.h"
+
+namespace wickora {
+
+class BattingPracticeGameManager;
+class Instructions;
+class MovePlayerBeforeShot;
+class SetBowlingSpot;
+class TouchControls;
+
+// The bowler of batting practice. With swipes he waits for the ready button; with the second scheme he comes by
+// himself.
+class BowlerPractice final : public PracticeBowler {
+ public:
+  struct Links {
+    Link<BattingPracticeGameManager> manager_;
+    Link<SetBowlingSpot> setSpot_;
+    Link<Object> MainCamera_;
+    Link<Animator> camera_animation;  // Follows him in.
+    Link<MovePlayerBeforeShot> MovePlayer_;
+    Link<TouchControls> second_scheme;
+    Link<Instructions> instructions;
+    Link<Object> Instruc_;  // How to play the ball with the scheme in use.
+  };
+  Wiring<Links> links{this};
+
+  // Starts the run-up, unless a ball is under way.
+  void ReadyBtnFunc();
+
+  // Clip events.
+  void LockMovingSpot() override;
+  void ActiveSwipeScript();
+  void ThrowBall() override;
+
+  void OnStart() override;
+
+ private:
+  void StartForNewBall();
+  void PlaceCamera();
+  void AllowSideStep(bool allow);
+  void ResetPositions();
+};
+
+}  // namespace wickora

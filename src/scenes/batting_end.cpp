@@ -1,0 +1,61 @@
+#include "scenes/batting_end.h"
+
+#include "core/ground.h"
+#include "core/sounds.h"
+#include "platform/audio/audio_source.h"
+#include "platform/physics/collider.h"
+#include "scenes/sound.h"
+
+namespace wickora {
+namespace {
+
+// In the figure's own measure. He stands side-on, so he is narrow to the bowler.
+constexpr CapsuleShape kBody{.radius = 0.17f, .height = 1.8f, .centre = {0, 0.9f, 0}};
+
+// Where struck balls start, from a right-hander's feet and in the world's axes: at the bat, and clear of his body and
+// his stumps. A launch's angles are local, so each point has a parent that turns them toward its part of the field.
+struct LaunchPlace {
+  Vec3 offset;
+  Vec3 parent_euler;
+};
+constexpr LaunchPlace kLaunchPlaces[] = {
+    {{-1.0f, 1.0f, -0.7f}, {0, 0, 0}},     // Cuts and cover drives.
+    {{-0.55f, 0.7f, -1.1f}, {0, -55, 0}},  // Straight drives.
+    {{-1.15f, 1.0f, 0.2f}, {0, 0, 0}},     // The late cut.
+    {{-0.35f, 0.7f, -1.1f}, {0, 0, 0}},    // On drives.
+    {{0.0f, 1.1f, -0.8f}, {0, 0, -70}},    // The glance and the hook.
+    {{-0.2f, 1.1f, -0.9f}, {0, 0, 180}},   // The pull and the sweep.
+};
+
+OneCommonScript::LaunchPoints AddLaunchPoints(Object& batsman) {
+  OneCommonScript::LaunchPoints points;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    Object& parent = batsman.CreateChild("LaunchFrame");
+    parent.SetPosition(batsman.position() + kLaunchPlaces[i].offset).SetEuler(kLaunchPlaces[i].parent_euler);
+    points[i] = parent.CreateChild("LaunchPoint");
+  }
+  return points;
+}
+
+}  // namespace
+
+BattingEnd BuildBattingEnd(Scene& scene, const TeamKit& kit) {
+  Object& batsman = scene.Create("Batsman", ground::kStrikerStance, {0, 180, 0});
+  batsman.SetTag("Batsman").SetLocalScale(Vec3(ground::kStrikerScale));
+  const Figure figure = MakeFigure(batsman, {.outfit = Outfit::Batsman, .moves = "batsman", .kit = kit, .look = 1});
+  batsman.Add<Collider>(kBody);
+  return {batsman, figure, scene.Create("ShotModel").Add<OneCommonScript>(), AddLaunchPoints(batsman)};
+}
+
+void EquipBatsman(Batsman& batsman, const BattingEnd& end, const Template& struck_ball) {
+  Animator& animator = end.figure.animator;
+  batsman.rig = {.anim_ = animator,
+                 .Bat_ = end.figure.bat,
+                 .CommonScript_ = end.shot_model,
+                 .source_ = AddSound(end.batsman, sounds::kBatMedium),
+                 .NewFakeBall_ = struck_ball};
+  animator.Bind("AdFakeForceOverBall", [&batsman](int index) { batsman.AdFakeForceOverBall(index); });
+  animator.Bind("ManageSpeedOfBatsmanAnimator", [&batsman] { batsman.ManageSpeedOfBatsmanAnimator(); });
+}
+
+}  // namespace wickora
