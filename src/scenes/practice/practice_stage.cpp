@@ -12,8 +12,8 @@
 namespace wickora {
 namespace {
 
-constexpr KitColors kBatsmansKit{Rgb(0x2a62e0), Rgb(0xffc531), Rgb(0x10245a)};
-constexpr KitColors kBowlersKit{Rgb(0xf58a2b), Rgb(0x10245a), Rgb(0x10245a)};
+constexpr KitColours kBatsmansKit{.shirt = 0x2a62e0, .trousers = 0x10245a, .trim = 0xffc531};
+constexpr KitColours kBowlersKit{.shirt = 0xf58a2b, .trousers = 0x10245a, .trim = 0x10245a};
 
 Instructions& AddInstructions(Object& screen, std::string setting) {
   auto& instructions = screen.Add<Instructions>(std::move(setting));
