@@ -1,14 +1,10 @@
 #include "platform/scene/component.h"
 
-#include <stdexcept>
-
 #include "platform/input/input.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scheduler.h"
 
 namespace wickora {
-
-void ThrowEmptyHandle() { throw std::logic_error("used something that is missing or was destroyed"); }
 
 Scene& Component::scene() const { return object_->scene(); }
 Engine& Component::engine() const { return scene().engine(); }

@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "platform/scene/ref.h"
 #include "platform/scene/routine.h"
@@ -113,9 +114,12 @@ class Wiring {
  public:
   explicit Wiring(Component* owner) : owner_(owner) { ++owner_->missing_links_; }
 
+  Wiring(const Wiring&) = delete;
+  ~Wiring() { delete links_; }
+
   Wiring& operator=(Links links) {
     if (!links_) --owner_->missing_links_;
-    links_ = std::make_unique<Links>(std::move(links));
+    delete std::exchange(links_, new Links(std::move(links)));
     return *this;
   }
 
@@ -127,7 +131,7 @@ class Wiring {
 
  private:
   Component* owner_;
-  std::unique_ptr<Links> links_;
+  Links* links_ = nullptr;  // Owned. A smart pointer for every kind of Links slows each compilation noticeably.
 };
 
 }  // namespace wickora

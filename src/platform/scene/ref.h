@@ -2,24 +2,45 @@
 
 #include <concepts>
 #include <cstddef>
-#include <memory>
 
 namespace wickora {
+
+class Referable;
+
+// Whether something still exists. Its copies share one record, which outlives the thing itself.
+class Lifeline {
+ public:
+  Lifeline() = default;
+  explicit Lifeline(const Referable& target);
+  Lifeline(const Lifeline& other) noexcept;
+  Lifeline& operator=(Lifeline other) noexcept;
+  ~Lifeline();
+
+  bool alive() const { return record_ && record_->alive; }
+
+ private:
+  friend class Referable;
+  struct Record {
+    int holders = 1;
+    bool alive = true;
+  };
+
+  Record* record_ = nullptr;
+};
 
 // Something that handles can point to: an object or a component.
 class Referable {
  public:
-  Referable() = default;
+  Referable();
   Referable(const Referable&) = delete;
   Referable& operator=(const Referable&) = delete;
 
  protected:
-  ~Referable() { *alive_ = false; }
+  ~Referable();
 
  private:
-  template <class T>
-  friend class Ref;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  friend class Lifeline;
+  Lifeline lifeline_;
 };
 
 [[noreturn]] void ThrowEmptyHandle();
@@ -32,13 +53,13 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}
   template <std::derived_from<T> U>
-  Ref(U& target) : target_(&target), alive_(static_cast<const Referable&>(target).alive_) {}
+  Ref(U& target) : target_(&target), lifeline_(target) {}
   template <std::derived_from<T> U>
   Ref(U* target) : Ref(target ? Ref(*target) : Ref()) {}
   template <class U>
   requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other) : Ref(other.get()) {}
 
-  T* get() const { return alive_ && *alive_ ? target_ : nullptr; }
+  T* get() const { return lifeline_.alive() ? target_ : nullptr; }
   explicit operator bool() const { return get() != nullptr; }
   T* operator->() const { return &**this; }
   T& operator*() const {
@@ -50,7 +71,7 @@ class Ref {
 
  private:
   T* target_ = nullptr;
-  std::shared_ptr<const bool> alive_;
+  Lifeline lifeline_;
 };
 
 // A handle that must be given: a Links struct that leaves one out does not compile. Optional links are Refs.
