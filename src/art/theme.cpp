@@ -81,7 +81,7 @@ Picture& Card(Parent parent, std::string name, const Place& place) {
 }
 
 Picture& Veil(Parent parent, std::string name) {
-  Picture& veil = Box(parent, std::move(name), Inset(), Rgb(0x030918, 0.6f));
+  Picture& veil = Box(parent, std::move(name), Inset(), Rgb(0x030918, 0.7f));
   veil.takes_touches = true;
   return veil;
 }
@@ -89,6 +89,7 @@ Picture& Veil(Parent parent, std::string name) {
 DialogParts Dialog(Parent parent, std::string name, std::string title, float width, float height) {
   Picture& veil = Veil(parent, name);
   Picture& panel = Panel(veil, name + "Slab", At(anchor::kCentre, 0, 0, width, height));
+  panel.color.a = panel.bottom_color->a = 1;
   Text& heading = Title(panel, name + "Title", std::move(title), Strip(14, 50, 76), 34);
   Box(panel, "Rule", At(anchor::kTop, 0, 68, 72, 4), kGold, kRound);
   return {veil, panel, heading, Group(panel, name + "Body", Inset(24, 88, 24, 24))};

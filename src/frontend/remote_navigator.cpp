@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kTeamsOnOffer = 10;
 constexpr int kExpertOvers = 5;
+constexpr float kFocusedScale = 1.05f;
 constexpr std::array<std::string_view, 3> kDifficulties{"Easy", "Hard", "Expert"};
 constexpr std::array kDifficultyTexts{"EASY", "HARD", "PRO"};
 constexpr std::array kControllerTexts{"BAT 1", "CONTROLLER", "BAT 2"};
@@ -92,7 +93,10 @@ int ScrollManagerMine::ItemToTheRight() const {
 
 void ScrollManagerMine::SelectMenuButton(int item) {
   IndexOfMMSelectedButton_ = item;
-  for (int i = 0; i < std::ssize(links->SelectionImages_); ++i) links->SelectionImages_[i]->focused = i == item;
+  for (int i = 0; const Ref<Button>& tile : links->SelectionImages_) {
+    tile->focused = i++ == item;
+    tile->scale = tile->focused ? kFocusedScale : 1;
+  }
   links->MobileSelectionPanel->Show(item < kBackToMatch);
   links->QuestPanelSelection->Show(item >= kBackToMatch);
 }

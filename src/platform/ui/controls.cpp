@@ -26,10 +26,10 @@ const Face& Button::face() const {
 void Button::Draw(const Rect& rect, Brush& brush) const {
   const Face& now = face();
   if (focused) {
-    brush.Add(UiBox{.rect = Grown(rect, 6),
+    brush.Add(UiBox{.rect = Grown(rect, 7),
                     .color = Color(Vec3(focus_color), 0),
-                    .corner_radius = corner_radius + 6,
-                    .border_width = 3,
+                    .corner_radius = corner_radius + 7,
+                    .border_width = 4,
                     .border_color = focus_color});
   }
   brush.Add(UiBox{.rect = held_ ? Grown(rect, -1.5f) : rect,

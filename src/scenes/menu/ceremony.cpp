@@ -69,7 +69,8 @@ Object& AddHandshake(Object& root, const MenuTeams& teams) {
   MakeFigure(stage.CreateChild("TossUmpire", {0, 0, 0.95f}, {0, 180, 0}),
              {.outfit = Outfit::Umpire, .moves = "toss_umpire", .look = 5});
   AddCoinFlip(stage);
-  AddTrackingShot(stage, "TossCamera", {0, {-1.1f, 1.15f, -5.4f}, {0, 11.5f, 0}}, {5, {0.3f, 1.3f, -3.5f}, {3, -5, 0}});
+  AddTrackingShot(stage, "TossCamera", {0, {-0.35f, 1.15f, -5.2f}, {0, 3.8f, 0}},
+                  {5, {0.15f, 1.3f, -3.1f}, {1.5f, -2.8f, 0}});
   return stage.SetActive(false);
 }
 

@@ -30,7 +30,7 @@ void AddBackdrop(Object& root, const MenuTeams& teams, bool tv) {
 
   // The phone's page keeps its left free for them, the TV's its middle.
   Object& boom = stage.CreateChild("CameraBoom");
-  boom.CreateChild("MenuCamera", tv ? Vec3(0, 0.95f, -5.4f) : Vec3(0.92f, 1.0f, -5), {tv ? 1.5f : -0.6f, 0, 0})
+  boom.CreateChild("MenuCamera", tv ? Vec3(0, 1.1f, -5.7f) : Vec3(0.92f, 1.0f, -5), {tv ? 5.6f : -0.6f, 0, 0})
       .Add<Camera>(36);
   const auto drift =
       MakeClip({.tracks = {{{0, {}, {0, -9, 0}}, {14, {}, {0, 9, 0}}, {28, {}, {0, -9, 0}}}}, .loops = true});
@@ -41,8 +41,7 @@ void AddBackdrop(Object& root, const MenuTeams& teams, bool tv) {
 }
 
 Widget& AddOnlineMarker(Parent page) {
-  Picture& marker = Box(page, "OnlineStatusImage_", At(352, 40, 16, 16), kGreen, kRound);
-  marker.border_width = 2;
+  Picture& marker = Symbol(page, "OnlineStatusImage_", Icon::Globe, At(358, 45, 28, 28), kSky);
   marker.Hide();
   return marker;
 }
@@ -99,9 +98,9 @@ void BuildMenuScene(Scene& scene) {
 
   Canvas& screen = Screen(main_scene, "MenuScreen");
   MenuCast cast{teams, menu, manager.Add<MenuSound>(), BuildLoadingScreen(scene), screen, Group(screen, "mainMenu_")};
-  Picture& shade = Box(cast.page, "TopShade", Strip(0, 190), Color(Vec3(kNight), 0.8f));
-  shade.bottom_color = Color(Vec3(kNight), 0);
-  Logo(cast.page, "Logo", At(28, 20, 320, 80));
+  Picture& plate = Panel(cast.page, "LogoPlate", At(28, 18, 318, 82));
+  plate.corner_radius = kRound;
+  Logo(plate, "Logo", At(5, 5, 288, 72));
   Widget& online_marker = AddOnlineMarker(cast.page);
   const FrontPage page = tv ? BuildTvPage(cast) : BuildPhonePage(cast);
   const SavedMatchPanel saved = AddSavedMatchPanel(cast, tv);

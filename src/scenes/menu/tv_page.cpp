@@ -143,7 +143,7 @@ FrontPage BuildTvPage(MenuCast& cast) {
       .ViberationText_ = vibration,
   };
   const Place note = At(anchor::kCentre, 0, 12, 64, 64);
-  Text& heading = Title(cast.page, "MainTextHeader_", "QUICK PLAY", At(anchor::kBottomLeft, 30, -242, 320, 44), 32);
+  Text& heading = Title(cast.page, "MainTextHeader_", "QUICK PLAY", At(anchor::kBottom, -450, -248, 320, 44), 32);
   heading.align = TextAlign::Left;
   return {.MainTextHeader_ = heading,
           .OverText_ = overs,

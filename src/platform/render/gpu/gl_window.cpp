@@ -25,6 +25,9 @@ GlWindow::Video::Video(Kind kind) {
   if (kind == Kind::WithoutDisplay) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  } else if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
+    // Wayland cannot be there, and its library would complain aloud if asked.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display");
 
