@@ -2,6 +2,7 @@
 
 #include "core/scene_names.h"
 #include "scenes/menu/menu_scene.h"
+#include "scenes/match/match_scene.h"
 #include "scenes/splash.h"
 
 namespace wickora {
@@ -17,6 +18,8 @@ std::vector<SceneEntry> PhoneAndTvScenes() {
   return {
       SplashBefore(kGamePlay),
       {kGamePlay, BuildMenuScene},
+      {kBatting, BuildBattingScene},
+      {kBowling, BuildBowlingScene},
   };
 }
 

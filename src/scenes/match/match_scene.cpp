@@ -40,8 +40,6 @@ struct Crew {
   MatchPanels& panels;
 };
 
-TeamKit KitOf(const KitColours& colours) { return MakeTeamKit(colours); }
-
 // Everything but the actors. The commentary starts before the manager, who may have a first word for it.
 template <class Manager>
 MatchCast SetStage(Scene& scene, const char* manager_name) {
@@ -52,8 +50,8 @@ MatchCast SetStage(Scene& scene, const char* manager_name) {
   return {.scene = scene,
           .settings = settings,
           .stadium = BuildStadium(scene, settings.StadiumIndex_),
-          .batting_kit = KitOf(player_bats ? settings.MyTeamKit_ : settings.OppositeTeamKit_),
-          .fielding_kit = KitOf(player_bats ? settings.OppositeTeamKit_ : settings.MyTeamKit_),
+          .batting_kit = MakeTeamKit(player_bats ? settings.MyTeamKit_ : settings.OppositeTeamKit_),
+          .fielding_kit = MakeTeamKit(player_bats ? settings.OppositeTeamKit_ : settings.MyTeamKit_),
           .play_view = scene.Create("PlayView"),
           .intro = scene.Create("Intro").SetActive(false),
           .out_scene = scene.Create("BatsmanOut").SetActive(false),
