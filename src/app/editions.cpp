@@ -1,8 +1,8 @@
 #include "app/editions.h"
 
 #include "core/scene_names.h"
-#include "scenes/menu/menu_scene.h"
 #include "scenes/match/match_scene.h"
+#include "scenes/menu/menu_scene.h"
 #include "scenes/splash.h"
 
 namespace wickora {
