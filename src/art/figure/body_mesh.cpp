@@ -15,13 +15,13 @@ Loft Limb(Bone bone, Side side, int sides, Rect uv, std::vector<Ring> rings) {
           .rings = std::move(rings),
           .sides = sides,
           .uv = uv,
-          .mirrored = side == kLeftSide};
+          .scale = {Outward(side), 1, 1}};
 }
 
 void SculptFace(Vec3& point, float angle, float y) {
   const auto bump = [](float offset, float reach) { return std::max(1 - std::abs(offset) / reach, 0.f); };
   const float nose = y > 0.104f ? bump(y - 0.104f, 0.056f) : bump(y - 0.104f, 0.017f);
-  point.z += 0.025f * nose * bump(angle, 15);
+  point.z += 0.027f * nose * bump(angle, 16);
   point.z -= 0.006f * bump(y - 0.146f, 0.02f) * bump(std::abs(angle) - 22, 18);
   // Hair stands off the skull, most of all over the brow.
   const float hair = glm::smoothstep(-0.005f, 0.02f, y - Hairline(angle));
@@ -48,10 +48,11 @@ void AddHead(LoftMesh& mesh) {
             .uv = atlas::kFace,
             .squareness = 0.08f,
             .crowding = kFaceCrowding,
+            .scale = kHeadScale,
             .sculpt = SculptFace});
   mesh.Add({.frame = head,
-            .rings = {{0.09f, 0.056f, 0.05f, 0.062f, {kHead}},
-                      {0.01f, 0.053f, 0.052f, 0.058f, {kChest, kHead, 0.55f}},
+            .rings = {{0.09f, 0.062f, 0.05f, 0.062f, {kHead}},
+                      {0.01f, 0.058f, 0.055f, 0.06f, {kChest, kHead, 0.55f}},
                       {-0.08f, 0.064f, 0.062f, 0.066f, {kChest}}},
             .sides = 10,
             .uv = atlas::kSkin,
@@ -65,7 +66,7 @@ void AddHead(LoftMesh& mesh) {
                         {0.105f, 0, 0, 0, {kHead}, 0.077f}},
               .sides = 4,
               .uv = atlas::kSkin,
-              .mirrored = side == kLeftSide});
+              .scale = kHeadScale * Vec3(Outward(side), 1, 1)});
   }
 }
 
@@ -87,10 +88,10 @@ std::vector<Ring> LowerArm(Side side, float cloth) {
 
 void AddSleeve(LoftMesh& mesh, Side side, bool full_length) {
   const int upper = kUpperArm + side;
-  std::vector<Ring> rings{{0.052f, 0, 0, 0, {upper, kChest, 0.7f}, -0.02f},
-                          {0.038f, 0.042f, 0.050f, 0.050f, {upper, kChest, 0.45f}, -0.006f},
-                          {-0.01f, 0.060f, 0.066f, 0.066f, {upper, kChest, 0.15f}},
-                          {-0.08f, 0.059f, 0.063f, 0.063f, {upper}}};
+  std::vector<Ring> rings{{0.06f, 0, 0, 0, {upper, kChest, 0.9f}, -0.05f},
+                          {0.026f, 0.046f, 0.056f, 0.056f, {upper, kChest, 0.5f}, -0.012f},
+                          {-0.025f, 0.062f, 0.069f, 0.069f, {upper, kChest, 0.15f}},
+                          {-0.09f, 0.062f, 0.066f, 0.066f, {upper}}};
   const std::vector<Ring> rest = full_length ? LowerArm(side, 0.008f)
                                              : std::vector<Ring>{{-0.185f, 0.052f, 0.058f, 0.056f, {upper}},
                                                                  {-0.186f, 0.03f, 0.03f, 0.03f, {upper}}};
@@ -99,12 +100,12 @@ void AddSleeve(LoftMesh& mesh, Side side, bool full_length) {
 }
 
 void AddShirt(LoftMesh& mesh) {
-  mesh.Add({.rings = {{1.565f, 0.064f, 0.050f, 0.072f, {kChest}},
-                      {1.53f, 0.080f, 0.068f, 0.082f, {kChest}},
-                      {1.495f, 0.165f, 0.080f, 0.092f, {kChest}},
-                      {1.455f, 0.192f, 0.102f, 0.106f, {kChest}},
-                      {1.38f, 0.184f, 0.124f, 0.114f, {kChest}},
-                      {1.29f, 0.172f, 0.124f, 0.108f, {kChest, kSpine, 0.25f}},
+  mesh.Add({.rings = {{1.585f, 0.067f, 0.054f, 0.074f, {kChest}},
+                      {1.552f, 0.086f, 0.070f, 0.086f, {kChest}},
+                      {1.508f, 0.185f, 0.080f, 0.094f, {kChest}},
+                      {1.46f, 0.204f, 0.104f, 0.108f, {kChest}},
+                      {1.38f, 0.19f, 0.124f, 0.114f, {kChest}},
+                      {1.29f, 0.178f, 0.124f, 0.108f, {kChest, kSpine, 0.25f}},
                       {1.18f, 0.156f, 0.112f, 0.094f, {kSpine, kChest, 0.15f}},
                       {1.08f, 0.154f, 0.108f, 0.096f, {kSpine, kHips, 0.45f}},
                       {0.975f, 0.177f, 0.116f, 0.124f, {kHips}},
@@ -114,14 +115,14 @@ void AddShirt(LoftMesh& mesh) {
             .squareness = 0.18f,
             .sculpt = [](Vec3& point, float angle, float y) {
               // The collar opens at the throat.
-              if (y > 1.52f) point.y -= 0.035f * std::max(1 - std::abs(angle) / 70, 0.f);
+              if (y > 1.54f) point.y -= 0.042f * std::max(1 - std::abs(angle) / 70, 0.f);
             }});
 }
 
 void AddTrousers(LoftMesh& mesh) {
   mesh.Add({.rings = {{1.0f, 0.156f, 0.10f, 0.108f, {kHips}},
-                      {0.93f, 0.168f, 0.104f, 0.126f, {kHips}},
-                      {0.87f, 0.14f, 0.088f, 0.11f, {kHips}},
+                      {0.93f, 0.16f, 0.098f, 0.12f, {kHips}},
+                      {0.87f, 0.10f, 0.082f, 0.095f, {kHips}},
                       {0.83f, 0, 0, 0, {kHips}}},
             .sides = 12,
             .uv = atlas::kSeat,
@@ -129,8 +130,8 @@ void AddTrousers(LoftMesh& mesh) {
   for (Side side : kSides) {
     const int thigh = kThigh + side, shin = kShin + side;
     mesh.Add(Limb(kThigh, side, 10, atlas::kTrouserLeg,
-                  {{0.06f, 0.068f, 0.075f, 0.085f, {thigh, kHips, 0.9f}, -0.004f},
-                   {-0.03f, 0.088f, 0.097f, 0.112f, {thigh, kHips, 0.4f}},
+                  {{0.06f, 0.072f, 0.09f, 0.1f, {thigh, kHips, 0.9f}, -0.004f},
+                   {-0.03f, 0.09f, 0.102f, 0.122f, {thigh, kHips, 0.4f}},
                    {-0.14f, 0.089f, 0.098f, 0.100f, {thigh}},
                    {-0.375f, 0.067f, 0.073f, 0.066f, {thigh, shin, 0.08f}},
                    {-0.44f, 0.063f, 0.076f, 0.058f, {thigh, shin, 0.5f}},
@@ -171,7 +172,7 @@ void AddHand(LoftMesh& mesh, Side side, Vec3 bulk, Rect uv) {
   const Weights hand{kHand + side}, fingers{kFingers + side}, forefinger{kForefinger + side};
   const auto add = [&](int sides, std::vector<Ring> rings) {
     Loft loft = Limb(kHand, side, sides, uv, std::move(rings));
-    loft.sculpt = [bulk](Vec3& point, float, float) { point *= bulk; };
+    loft.scale *= bulk;
     mesh.Add(loft);
   };
   add(6, {{0.01f, 0.024f, 0.027f, 0.027f, hand},
@@ -199,7 +200,7 @@ MeshData BodyMesh(Outfit outfit, Detail detail) {
   AddHead(mesh);
   for (Side side : kSides) {
     if (!WearsLongSleeves(outfit)) mesh.Add(Limb(kUpperArm, side, 8, atlas::kSkin, LowerArm(side, 0)));
-    if (!WearsGloves(outfit)) AddHand(mesh, side, Vec3(1), atlas::kSkin);
+    if (!WearsGloves(outfit)) AddHand(mesh, side, {1.05f, 0.95f, 1}, atlas::kSkin);
   }
   return mesh.Finish();
 }

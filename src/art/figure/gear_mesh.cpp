@@ -71,20 +71,22 @@ void AddPeak(LoftMesh& mesh, float height, float reach, float width) {
        .sides = 12,
        .uv = atlas::kPeak,
        .squareness = 0.2f,
+       .scale = kHeadScale,
        .sculpt = [](Vec3& point, float, float) { point.y -= 2.2f * point.x * point.x + 0.08f * (point.z - 0.07f); }});
 }
 
 // A dome `clearance` off the hair, whose rim drops by `nape` behind the temples.
 void AddCrown(LoftMesh& mesh, float clearance, float nape) {
   mesh.Add({.frame = BindPose()[kHead],
-            .rings = {{0.284f + clearance, 0, 0, 0, kOnHead},
-                      {0.276f + clearance, 0.046f + clearance, 0.060f + clearance, 0.058f + clearance, kOnHead},
+            .rings = {{0.282f + clearance / 2, 0, 0, 0, kOnHead},
+                      {0.273f + clearance / 2, 0.046f + clearance, 0.060f + clearance, 0.058f + clearance, kOnHead},
                       {0.250f + clearance / 2, 0.074f + clearance, 0.096f + clearance, 0.092f + clearance, kOnHead},
                       {0.22f, 0.086f + clearance, 0.109f + clearance, 0.108f + clearance, kOnHead},
                       {0.19f, 0.089f + clearance, 0.111f + clearance, 0.114f + clearance, kOnHead}},
             .sides = 14,
             .uv = atlas::kCrown,
-            .squareness = 0.08f,
+            .squareness = 0.04f,
+            .scale = kHeadScale,
             .sculpt = [nape](Vec3& point, float angle, float y) {
               if (y < 0.2f) point.y -= nape * glm::smoothstep(45.f, 110.f, std::abs(angle));
             }});
@@ -104,7 +106,7 @@ void AddWire(LoftMesh& mesh, Vec3 from, Vec3 to) {
 void AddGrille(LoftMesh& mesh) {
   const auto at = [](int bar, float angle) {
     const float ahead = std::cos(glm::radians(angle)), drop = static_cast<float>(bar);
-    return Vec3(0.102f * std::sin(glm::radians(angle)), 0.135f - 0.018f * drop - (0.02f + 0.03f * drop) * ahead,
+    return Vec3(0.112f * std::sin(glm::radians(angle)), 0.135f - 0.018f * drop - (0.02f + 0.03f * drop) * ahead,
                 (0.15f - 0.008f * drop) * ahead);
   };
   for (int bar = 0; bar < 3; ++bar) {
@@ -125,7 +127,8 @@ void AddSunHat(LoftMesh& mesh) {
                       {0.181f, 0.174f, 0.194f, 0.189f, kOnHead},
                       {0.18f, 0, 0, 0, kOnHead}},
             .sides = 14,
-            .uv = atlas::kPlain});
+            .uv = atlas::kPlain,
+            .scale = kHeadScale});
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ void LoftMesh::Add(const Loft& loft) {
     AddRing(loft, loft.rings[i], sides);
     ++rows;
   }
-  Stitch(first, rows, sides, loft.mirrored);
+  Stitch(first, rows, sides, loft.scale.x < 0);
   WeldNormals(first);
 }
 
@@ -36,8 +36,7 @@ void LoftMesh::AddRing(const Loft& loft, const Ring& ring, int sides) {
     const float z = squared(std::cos(glm::radians(angle)));
     Vec3 point{ring.x + x * ring.width * swell, ring.y, ring.z + z * (z > 0 ? ring.front : ring.back) * swell};
     if (loft.sculpt) loft.sculpt(point, angle, ring.y);
-    if (loft.mirrored) point.x = -point.x;
-    mesh_.vertices.push_back({.position = loft.frame.position + loft.frame.rotation * point,
+    mesh_.vertices.push_back({.position = loft.frame.position + loft.frame.rotation * (point * loft.scale),
                               .normal = Vec3(0),
                               .uv = loft.uv.min + loft.uv.size() * Vec2(across, down),
                               .color = loft.color,

@@ -30,7 +30,7 @@ struct Loft {
   Color color = kWhite;
   float squareness = 0;  // 0 oval, toward 1 boxy
   float crowding = 0;    // draws the columns together at the front
-  bool mirrored = false;
+  Vec3 scale{1};         // a negative x mirrors it
   // Moves a point, given its angle from the front in degrees and its ring's height.
   std::function<void(Vec3& point, float angle, float y)> sculpt{};
 };

@@ -40,6 +40,8 @@ inline constexpr Rect kSkin{{0.45f, 0.96f}, {0.55f, 0.97f}};
 constexpr float kHeadTop = 0.268f;
 constexpr float kHeadBottom = 0.006f;
 constexpr float kFaceCrowding = 0.09f;
+// The head and all that is worn on it are drawn a little broad, to read well from afar.
+inline constexpr Vec3 kHeadScale{1.12f, 1, 1.03f};
 
 // The height above which hair grows, at an angle from the front.
 float Hairline(float angle);

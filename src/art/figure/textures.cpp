@@ -126,6 +126,7 @@ Coat Face(Vec2 place, const Look& look) {
   coat.Over(flush, 0.22f * Spot(at, {0.048f, 0.108f}, {0.026f, 0.02f}, 0.9f));
   DrawBeard(coat, at, angle, look);
   DrawEye(coat, at, look);
+  coat.Shade(0.14f * Spot(at, {0.014f, 0.114f}, {0.006f, 0.026f}, 0.8f));
   coat.Shade(0.2f * Spot(at, {0, 0.094f}, {0.018f, 0.005f}, 0.5f))
       .Shade(0.4f * Spot(at, {0.0095f, 0.096f}, {0.004f, 0.0026f}, 0.5f));
   const Vec2 mouth{at.x, at.y - 4 * at.x * at.x};
@@ -161,7 +162,7 @@ Image PaintDress(const KitColours& colours) {
 
 Image PaintKit(const KitColours& colours) {
   const Color trousers = Rgb(colours.trousers), trim = Rgb(colours.trim), hat = Coat{trousers}.Shade(0.15f).color;
-  const Color pad = Coat{Rgb(colours.shirt)}.Over(kWhite, 0.12f).color;
+  const Color pad = Coat{Rgb(colours.shirt)}.Over(kWhite, 0.22f).color;
   Painter painter(kTextureSize, kTextureSize, kOffWhite);
   PaintCell(painter, atlas::kCrown, [&](Vec2 at) {
     return Coat{hat}
