@@ -57,9 +57,9 @@ StateMachineRef FigureMoves(std::string_view name);
 
 // Where a bowler of scale 1.2 starts, facing +z, for his hand to reach the release point. The left-arm pace bowler is
 // mirrored; the left-arm spinner has a clip of his own.
-inline constexpr Vec3 kPaceStartRightArm{-1.1f, 0, -22};
-inline constexpr Vec3 kPaceStartLeftArm{0.85f, 0, -22};
-inline constexpr Vec3 kSpinStartRightArm{-1.1f, 0, -13};
-inline constexpr Vec3 kSpinStartLeftArm{0.85f, 0, -13};
+inline constexpr Vec3 kPaceStartRightArm{-1.05f, 0, -22};
+inline constexpr Vec3 kPaceStartLeftArm{0.8f, 0, -22};
+inline constexpr Vec3 kSpinStartRightArm{-1.05f, 0, -13};
+inline constexpr Vec3 kSpinStartLeftArm{0.8f, 0, -13};
 
 }  // namespace wickora

@@ -83,7 +83,7 @@ void AddCrown(LoftMesh& mesh, float clearance, float nape) {
                       {0.250f + clearance / 2, 0.074f + clearance, 0.096f + clearance, 0.092f + clearance, kOnHead},
                       {0.22f, 0.086f + clearance, 0.109f + clearance, 0.108f + clearance, kOnHead},
                       {0.19f, 0.089f + clearance, 0.111f + clearance, 0.114f + clearance, kOnHead}},
-            .sides = 14,
+            .sides = 16,
             .uv = atlas::kCrown,
             .squareness = 0.04f,
             .scale = kHeadScale,
@@ -126,7 +126,7 @@ void AddSunHat(LoftMesh& mesh) {
                       {0.187f, 0.175f, 0.195f, 0.19f, kOnHead},
                       {0.181f, 0.174f, 0.194f, 0.189f, kOnHead},
                       {0.18f, 0, 0, 0, kOnHead}},
-            .sides = 14,
+            .sides = 16,
             .uv = atlas::kPlain,
             .scale = kHeadScale});
 }
