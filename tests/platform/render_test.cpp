@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/desktop/smoothing_governor.h"
 #include "platform/render/camera.h"
 #include "platform/render/fonts.h"
 #include "platform/render/mesh_builder.h"
@@ -88,6 +89,31 @@ TEST_F(RenderTest, BoxesAreRoundedBorderedAndClipped) {
   EXPECT_TRUE(Shows(picture, 12, 12, kWhite));
   EXPECT_TRUE(Shows(picture, 75, 30, kWhite));
   EXPECT_TRUE(Shows(picture, 50, 45, kWhite));
+}
+
+TEST_F(RenderTest, AShrunkenTextureIsAveragedAndItsClearPixelsLendNoColour) {
+  const TextureRef stripes = MakeTexture([] {
+    Painter painter(160, 90, {0, 1, 0, 0});
+    for (float x = 0; x < 160; x += 2) painter.Box({{x, 0}, {x + 1, 90}}, kRed);
+    return painter.Finish();
+  });
+  EXPECT_TRUE(Shows(Draw({{UiBox{.rect = {{0, 0}, {21, 12}}, .texture = stripes}}}), 9, 6, {1, 0.5f, 0.5f, 1}));
+}
+
+TEST(SmoothingGovernorTest, BearsAHitchGivesUpWhenSlowAndTriesAgainEverMoreRarely) {
+  SmoothingGovernor governor(0.02f);
+  const auto seconds_until = [&](bool smoothing, float picture_seconds) {
+    float seconds = 0;
+    while (seconds < 1000 && governor.AllowsSmoothing(picture_seconds) != smoothing) seconds += picture_seconds;
+    return seconds;
+  };
+  EXPECT_TRUE(governor.AllowsSmoothing(2));
+  EXPECT_GE(seconds_until(false, 0.016f), 1000);
+  EXPECT_LT(seconds_until(false, 0.03f), 2);
+  const float first_wait = seconds_until(true, 0.01f);
+  seconds_until(false, 0.03f);
+  EXPECT_GE(seconds_until(true, 0.03f), 1000) << "not while it is slow even without";
+  EXPECT_GT(seconds_until(true, 0.01f), 2 * first_wait);
 }
 
 TEST(FontsTest, TextWrapsAndShrinksUntilItFits) {

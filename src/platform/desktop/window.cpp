@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/desktop/devices.h"
+#include "platform/desktop/smoothing_governor.h"
 #include "platform/desktop/speaker.h"
 #include "platform/render/frame_rate_limit.h"
 #include "platform/render/gpu/gl_window.h"
@@ -19,8 +20,6 @@ using Clock = std::chrono::steady_clock;
 
 // A longer stall, as when a scene's art is painted, is not made up for.
 constexpr float kLongestPicture = 0.1f;
-// Smooth edges are given up once slow pictures have outnumbered the others by so many.
-constexpr int kSlowPicturesBorne = 45;
 
 // A picture is slow if it misses 60 a second, or the pace of a slower display, by a tenth.
 float SlowPictureSeconds(SDL_Window* window) {
@@ -53,7 +52,7 @@ class GameWindow {
       engine_.Advance(std::min(seconds, kLongestPicture));
       speaker_.Follow();
       Draw();
-      KeepUpSpeed(seconds);
+      renderer_.smooth_edges = governor_.AllowsSmoothing(seconds);
       std::this_thread::sleep_until(start + shortest_picture());
     }
     engine_.Quit();
@@ -80,13 +79,6 @@ class GameWindow {
     SDL_GL_SwapWindow(window_.handle());
   }
 
-  void KeepUpSpeed(float picture_seconds) {
-    slow_pictures_ = std::max(0, slow_pictures_ + (picture_seconds > slow_picture_seconds_ ? 1 : -1));
-    if (slow_pictures_ < kSlowPicturesBorne || !renderer_.smooth_edges) return;
-    renderer_.smooth_edges = false;
-    engine_.log().Info("drawing is slow here: edges are no longer smoothed");
-  }
-
   Engine& engine_;
   GlWindow window_;
   Devices devices_;
@@ -94,8 +86,7 @@ class GameWindow {
   Renderer renderer_;
   glm::ivec2 size_{1};
   bool minimised_ = false;
-  float slow_picture_seconds_ = SlowPictureSeconds(window_.handle());
-  int slow_pictures_ = 0;
+  SmoothingGovernor governor_{SlowPictureSeconds(window_.handle())};
 };
 
 }  // namespace

@@ -45,6 +45,7 @@ struct Renderer::Passes {
   ScenePass scene;
   UiPass interface;
   std::optional<gl::Target> multisampled;
+  bool can_resolve = true;
 };
 
 Renderer::Renderer() : passes_(std::make_unique<Passes>(counts_)) {
@@ -67,7 +68,7 @@ void Renderer::DrawScene(const Scene& scene, glm::ivec2 size, unsigned framebuff
   if (cameras.empty()) return ClearToBlack(framebuffer);
 
   std::optional<gl::Target>& multisampled = passes_->multisampled;
-  if (!smooth_edges) {
+  if (!smooth_edges || !passes_->can_resolve) {
     multisampled.reset();
   } else if (!multisampled || multisampled->size() != size) {
     multisampled.emplace(size, kSamples, true);
@@ -82,7 +83,7 @@ void Renderer::DrawScene(const Scene& scene, glm::ivec2 size, unsigned framebuff
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
   glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   // A window whose pixel format differs from ours cannot take the samples.
-  if (glGetError() == GL_INVALID_OPERATION) smooth_edges = false;
+  if (glGetError() == GL_INVALID_OPERATION) passes_->can_resolve = false;
 }
 
 }  // namespace wickora

@@ -1,5 +1,6 @@
 #include "platform/render/gpu/gl_objects.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace wickora::gl {
@@ -21,17 +22,40 @@ void AttachShader(GLuint program, GLenum kind, const std::string& source) {
   throw std::runtime_error(std::string("cannot compile a shader: ") + message);
 }
 
+Image Premultiplied(Image image) {
+  for (glm::u8vec4& pixel : image.pixels) {
+    if (pixel.a < 255) pixel = {(glm::ivec3(pixel) * int{pixel.a} + 127) / 255, pixel.a};
+  }
+  return image;
+}
+
+Image Halved(const Image& image) {
+  Image half{std::max(1, image.width / 2), std::max(1, image.height / 2)};
+  half.pixels.reserve(static_cast<std::size_t>(half.width * half.height));
+  const int right = image.width > 1 ? 1 : 0, below = image.height > 1 ? image.width : 0;
+  for (int y = 0; y < half.height; ++y) {
+    for (int x = 0; x < half.width; ++x) {
+      const glm::u8vec4* corner = image.pixels.data() + 2 * (y * image.width + x);
+      half.pixels.emplace_back((glm::ivec4(corner[0]) + glm::ivec4(corner[right]) + glm::ivec4(corner[below]) +
+                                glm::ivec4(corner[below + right]) + 2) /
+                               4);
+    }
+  }
+  return half;
+}
+
 }  // namespace
 
 TextureName Upload(const Image& image, bool repeats, bool mipmaps) {
-  std::vector<glm::u8vec4> pixels = image.pixels;
-  for (glm::u8vec4& pixel : pixels) {
-    if (pixel.a < 255) pixel = {(glm::ivec3(pixel) * int{pixel.a} + 127) / 255, pixel.a};
-  }
   TextureName texture;
   glBindTexture(GL_TEXTURE_2D, texture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  // The levels are made here because a software renderer takes a tenth of a second to compile its own way of doing so.
+  Image level = Premultiplied(image);
+  for (int index = 0;; ++index, level = Halved(level)) {
+    glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 level.pixels.data());
+    if (!mipmaps || level.pixels.size() <= 1) break;
+  }
   // Blending two mipmap levels would cost a software renderer half as much again.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {

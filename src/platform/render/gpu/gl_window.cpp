@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <stdexcept>
-#include <string_view>
 
 namespace wickora {
 namespace {
@@ -25,18 +24,11 @@ GlWindow::Video::Video(Kind kind) {
   if (kind == Kind::WithoutDisplay) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  } else if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
-    // Wayland cannot be there, and its library would complain aloud if asked.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
+  } else {
+    // Left to itself, SDL would complain of a missing Wayland and then fall back on a driver that shows nothing.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm");
   }
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display");
-
-  // Finding no display, SDL falls back on drivers that show nothing.
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw std::runtime_error("there is no display to open a window on");
-  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
 }
 
 GlWindow::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
