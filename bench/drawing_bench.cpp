@@ -1,0 +1,57 @@
+#include <benchmark/benchmark.h>
+
+#include <stdexcept>
+
+#include "core/scene_names.h"
+#include "driver/driver.h"
+#include "platform/render/offscreen.h"
+#include "platform/ui/ui.h"
+
+namespace wickora {
+namespace {
+
+// Bowls until the computer batsman has struck a ball, and follows it for a moment.
+void PlayToStruckBall(Driver& game) {
+  const bool struck = game.StepUntil(
+      [&] {
+        if (game.CanPress("BowlBtn_")) game.Press("BowlBtn_");
+        return game.Ball() && game.Ball()->struck;
+      },
+      120);
+  if (!struck) throw std::runtime_error("no ball was struck");
+  game.Wait(0.8f);
+}
+
+void PlayToRunUp(Driver& game) {
+  game.StepUntil([&] { return game.CanPress("BowlBtn_"); });
+  game.Press("BowlBtn_");
+  game.Wait(2.5f);
+}
+
+void StayInMenu(Driver& game) { game.Wait(1); }
+
+// One moment of a real scene with its interface, drawn again and again at 1280x720. The CPU time is that of all the
+// process's threads, so on a software renderer it shows the cost even when the machine is busy.
+void Drawing(benchmark::State& state, const char* scene, void (*reach_moment)(Driver&)) {
+  Driver game({.scene = scene});
+  reach_moment(game);
+  Offscreen screen(1280, 720);
+  screen.renderer().smooth_edges = state.range(0) != 0;
+  const auto draw = [&] { screen.DrawUnseen(game.engine().scene(), game.engine().Shared<Ui>().Draw()); };
+  draw();
+  for (auto _ : state) draw();
+  state.counters["pictures"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["triangles"] = screen.renderer().counts().triangles;
+  state.counters["draw_calls"] = screen.renderer().counts().calls;
+}
+
+void WithAndWithoutSmoothing(benchmark::internal::Benchmark* run) {
+  run->ArgName("smooth")->Arg(1)->Arg(0)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(Drawing, PlayView, scene_names::kBowling, PlayToRunUp)->Apply(WithAndWithoutSmoothing);
+BENCHMARK_CAPTURE(Drawing, BallFollowView, scene_names::kBowling, PlayToStruckBall)->Apply(WithAndWithoutSmoothing);
+BENCHMARK_CAPTURE(Drawing, Menu, scene_names::kGamePlay, StayInMenu)->Apply(WithAndWithoutSmoothing);
+
+}  // namespace
+}  // namespace wickora
