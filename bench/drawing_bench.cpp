@@ -10,22 +10,24 @@
 namespace wickora {
 namespace {
 
-// Bowls until the computer batsman has struck a ball, and follows it for a moment.
-void PlayToStruckBall(Driver& game) {
-  const bool struck = game.StepUntil(
-      [&] {
-        if (game.CanPress("BowlBtn_")) game.Press("BowlBtn_");
-        return game.Ball() && game.Ball()->struck;
-      },
-      120);
-  if (!struck) throw std::runtime_error("no ball was struck");
-  game.Wait(0.8f);
+// Skips every opening scene and bowls every ball until something holds.
+void BowlUntil(Driver& game, const std::function<bool()>& holds) {
+  const auto play_on = [&] {
+    for (const char* button : {"SkipBtn", "BowlBtn_"}) {
+      if (game.CanPress(button)) game.Press(button);
+    }
+    return holds();
+  };
+  if (!game.StepUntil(play_on, 120)) throw std::runtime_error("the moment to be drawn never came");
 }
 
-void PlayToRunUp(Driver& game) {
-  game.StepUntil([&] { return game.CanPress("BowlBtn_"); });
-  game.Press("BowlBtn_");
-  game.Wait(2.5f);
+void PlayToDelivery(Driver& game) {
+  BowlUntil(game, [&] { return game.Ball() && game.Ball()->bounces > 0; });
+}
+
+void PlayToStruckBall(Driver& game) {
+  BowlUntil(game, [&] { return game.Ball() && game.Ball()->struck; });
+  game.Wait(0.8f);
 }
 
 void StayInMenu(Driver& game) { game.Wait(1); }
@@ -49,7 +51,7 @@ void WithAndWithoutSmoothing(benchmark::internal::Benchmark* run) {
   run->ArgName("smooth")->Arg(1)->Arg(0)->UseRealTime()->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK_CAPTURE(Drawing, PlayView, scene_names::kBowling, PlayToRunUp)->Apply(WithAndWithoutSmoothing);
+BENCHMARK_CAPTURE(Drawing, PlayView, scene_names::kBowling, PlayToDelivery)->Apply(WithAndWithoutSmoothing);
 BENCHMARK_CAPTURE(Drawing, BallFollowView, scene_names::kBowling, PlayToStruckBall)->Apply(WithAndWithoutSmoothing);
 BENCHMARK_CAPTURE(Drawing, Menu, scene_names::kGamePlay, StayInMenu)->Apply(WithAndWithoutSmoothing);
 
