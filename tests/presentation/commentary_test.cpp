@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "bowling/computer_bowler.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/files.h"
 #include "presentation/ceremony_commentary.h"
@@ -148,6 +149,29 @@ TEST_F(CommentaryTest, HeadsetRemarksPileUpUntilAWide) {
     {[&] { headset.WideBall(WideSide::OffStump); }, "GeneralBatsman1[12] GeneralBatsman14 GeneralBatsman4 OverReview2"},
   });
   // clang-format on
+}
+
+TEST_F(CommentaryTest, EachBallIsMarkedInTheBowlersSlot) {
+  match.OutCommentryPlay(Bowled, false);
+  EXPECT_EQ(match.ExtraBalls, OverBallStrip());
+
+  match.bowler = engine.scene().Create("Bowler").Add<BallThrowScript>();
+  int& slot = match.bowler->ballIndex_;
+  match.WideBall(WideSide::OffStump);
+  ++slot, match.LeaveTheBall(false);
+  ++slot, match.BallHitsTheBody();
+  ++slot, match.FourOnWideBall();
+  ++slot, match.ByesRun();
+  ++slot, match.PlayAudioForBoundary(UmpireDecision::Six);
+  ++slot, match.OutCommentryPlay(KeeperCatch, true);
+  std::vector<std::string> marks;
+  for (const auto& ball : match.ExtraBalls.slots) marks.push_back(ball.dot ? "." : ball.label);
+  EXPECT_THAT(marks, ElementsAre("Wide", "", ".", "4Wide", "1Wide", "6", "w"));
+  EXPECT_EQ(match.outText_, "Keeper Catch");
+
+  match.resetballValue();
+  EXPECT_EQ(slot, 0);
+  EXPECT_EQ(match.ExtraBalls, OverBallStrip());
 }
 
 TEST(OverBallStrip, ALabelReplacesADotAndAnEighthBallHasNoSlot) {

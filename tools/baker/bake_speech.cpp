@@ -37,11 +37,11 @@ Delivery DeliveryOf(const std::string& words) {
 
 // The sound of a commentator's lip microphone: no rumble, and enough presence to carry over the crowd.
 Samples Broadcast(const cst_wave& wave) {
-  Filter rumble(100, 0.7f, wave.sample_rate), presence(3000, 0.7f, wave.sample_rate);
-  Samples samples;
-  for (int i = 0; i < wave.num_samples; ++i) {
-    const float voice = rumble.HighPass(static_cast<float>(wave.samples[i]) / 32768);
-    samples.push_back(voice + 0.8f * presence.BandPass(voice));
+  Samples samples = Upsample(Samples(wave.samples, wave.samples + wave.num_samples), wave.sample_rate);
+  Filter rumble(100, 0.7f), presence(3000, 0.7f);
+  for (float& sample : samples) {
+    sample = rumble.HighPass(sample);
+    sample += 0.8f * presence.BandPass(sample);
   }
   return samples;
 }
@@ -56,13 +56,12 @@ void Speak(const Speaker& speaker, const std::string& words, const std::filesyst
                                                             delete_wave);
   if (!wave || wave->num_samples == 0) throw std::runtime_error("cannot speak these words");
 
-  const int rate = wave->sample_rate;
   Channels clip{Broadcast(*wave)};
   Trim(clip[0], -42);
-  Fade(clip[0], Count(0.004f, rate), Count(0.015f, rate));
+  Fade(clip[0], Count(0.004f), Count(0.015f));
   SetLoudness(clip, delivery.level);
-  clip[0].resize(clip[0].size() + Count(delivery.breath, rate));
-  WriteWave(file, clip, rate);
+  clip[0].resize(clip[0].size() + Count(delivery.breath));
+  WriteWave(file, clip);
 }
 
 // Takes a script line by line, and remembers which bank it is in.

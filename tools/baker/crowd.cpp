@@ -141,10 +141,10 @@ std::vector<Clip> Crowd() {
   Dice dice;
   return {
       Bed(dice),
-      InTheStands("Sounds/Roar", Outburst(dice, 4.5f, 1), -24.5f),
-      InTheStands("Sounds/Cheer", Outburst(dice, 3.5f, 0.55f), -26.5f),
+      InTheStands("Sounds/Roar", Outburst(dice, 4.5f, 1), -26.5f),
+      InTheStands("Sounds/Cheer", Outburst(dice, 3.5f, 0.55f), -28),
       InTheStands("Sounds/Gasp", Gasp(dice), -31),
-      InTheStands("Sounds/Applause", Outburst(dice, 4, 0.12f), -28),
+      InTheStands("Sounds/Applause", Outburst(dice, 4, 0.12f), -29),
       InTheStands("Sounds/ClapAlong", ClapAlong(dice), -33),
   };
 }

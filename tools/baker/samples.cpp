@@ -1,9 +1,11 @@
 #include "samples.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <numeric>
 #include <stdexcept>
 #include <string>
 
@@ -56,11 +58,9 @@ void Append(std::string& bytes, std::size_t value, int size) {
 
 }  // namespace
 
-Filter::Filter(float hertz, float resonance, int rate) : rate_(static_cast<float>(rate)), damping_(1 / resonance) {
-  Tune(hertz);
-}
+Filter::Filter(float hertz, float resonance) : damping_(1 / resonance) { Tune(hertz); }
 
-void Filter::Tune(float hertz) { gain_ = std::tan(kTau / 2 * std::min(hertz / rate_, 0.45f)); }
+void Filter::Tune(float hertz) { gain_ = std::tan(kTau / 2 * std::min(hertz / kRate, 0.45f)); }
 
 void Filter::Step(float input) {
   band_ = (band_state_ + gain_ * (input - low_state_)) / (1 + gain_ * (gain_ + damping_));
@@ -115,6 +115,27 @@ void Trim(Samples& samples, float below) {
   }
 }
 
+Samples Upsample(const Samples& samples, std::size_t rate) {
+  // Each new sample is a windowed sinc of its neighbours; only so many different positions between them occur.
+  constexpr std::size_t kTaps = 24, kReach = kTaps / 2;
+  const std::size_t grid = std::gcd(rate, std::size_t{kRate});
+  std::vector<std::array<float, kTaps>> weights(kRate / grid);
+  for (std::size_t position = 0; position < weights.size(); ++position) {
+    for (std::size_t tap = 0; tap < kTaps; ++tap) {
+      const float x = kTau / 2 * (static_cast<float>(position * grid) / kRate + (kReach - 1) - static_cast<float>(tap));
+      weights[position][tap] = x == 0 ? 1 : std::sin(x) / x * (0.5f + 0.5f * std::cos(x / kReach));
+    }
+  }
+
+  Samples padded(samples.size() + kTaps), result(samples.size() * kRate / rate);
+  std::ranges::copy(samples, padded.begin() + kReach - 1);
+  for (std::size_t i = 0; i < result.size(); ++i) {
+    const auto& weight = weights[i * rate % kRate / grid];
+    result[i] = std::inner_product(weight.begin(), weight.end(), &padded[i * rate / kRate], 0.0f);
+  }
+  return result;
+}
+
 Channels Reverberate(const Samples& dry, float ring, float wet) {
   Channels channels;
   for (std::size_t spread : {0u, 47u}) {
@@ -155,7 +176,7 @@ void SetLoudness(Channels& channels, float level) {
   }
 }
 
-void WriteWave(const std::filesystem::path& file, const Channels& channels, int rate) {
+void WriteWave(const std::filesystem::path& file, const Channels& channels) {
   const std::size_t frames = channels.front().size(), frame_size = 2 * channels.size();
   std::string bytes = "RIFF";
   Append(bytes, 36 + frames * frame_size, 4);
@@ -163,8 +184,8 @@ void WriteWave(const std::filesystem::path& file, const Channels& channels, int 
   Append(bytes, 16, 4);
   Append(bytes, 1, 2);
   Append(bytes, channels.size(), 2);
-  Append(bytes, static_cast<std::size_t>(rate), 4);
-  Append(bytes, static_cast<std::size_t>(rate) * frame_size, 4);
+  Append(bytes, kRate, 4);
+  Append(bytes, kRate * frame_size, 4);
   Append(bytes, frame_size, 2);
   Append(bytes, 16, 2);
   bytes += "data";

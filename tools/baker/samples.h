@@ -16,9 +16,7 @@ using Channels = std::vector<Samples>;
 inline constexpr int kRate = 44100;
 inline constexpr float kTau = 2 * std::numbers::pi_v<float>;
 
-constexpr std::size_t Count(float seconds, int rate = kRate) {
-  return static_cast<std::size_t>(seconds * static_cast<float>(rate));
-}
+constexpr std::size_t Count(float seconds) { return static_cast<std::size_t>(seconds * kRate); }
 
 // Samples `wave(time)`, in order of time.
 template <typename Wave>
@@ -41,7 +39,7 @@ class Dice {
 // A resonant two-pole filter that may be retuned while it runs.
 class Filter {
  public:
-  Filter(float hertz, float resonance, int rate = kRate);
+  Filter(float hertz, float resonance);
 
   void Tune(float hertz);
   float LowPass(float input);
@@ -51,7 +49,7 @@ class Filter {
  private:
   void Step(float input);
 
-  float rate_, damping_, gain_ = 0;
+  float damping_, gain_ = 0;
   float band_ = 0, low_ = 0, band_state_ = 0, low_state_ = 0;
 };
 
@@ -65,6 +63,9 @@ void Fade(Samples& samples, std::size_t in, std::size_t out);
 void TrimEnd(Samples& samples, float below);
 void Trim(Samples& samples, float below);
 
+// Brings a sound up to kRate from a lower `rate`, so that the game need not while it plays.
+Samples Upsample(const Samples& samples, std::size_t rate);
+
 // Places a sound in a stereo space that rings for `ring` seconds.
 Channels Reverberate(const Samples& dry, float ring, float wet);
 // Cuts to `seconds` and adds what overhangs to the start, so that the sound repeats without a seam.
@@ -75,6 +76,6 @@ void SetPeak(Channels& channels, float level);
 void SetLoudness(Channels& channels, float level);
 
 // Writes 16-bit PCM, making the folders on the way. Throws when it cannot.
-void WriteWave(const std::filesystem::path& file, const Channels& channels, int rate = kRate);
+void WriteWave(const std::filesystem::path& file, const Channels& channels);
 
 }  // namespace wickora::baker
