@@ -14,7 +14,7 @@ namespace {
 
 using enum ShotFlight;
 
-// A ball a yard up in a straight flight, watched by one edition's classifier.
+// A ball at knee height in a straight flight, watched by one edition's classifier.
 struct Stroke {
   Stroke(bool headset, Vec3 velocity, bool struck = true) {
     ball.Add<Body>(BodyDefinition{.uses_gravity = false}).SetVelocity(velocity);
@@ -32,7 +32,7 @@ struct Stroke {
   }
 
   Engine engine;
-  Object& ball = engine.scene().Create("Ball", {0, 1, 0});
+  Object& ball = engine.scene().Create("Ball", {0, 0.5f, 0});
   Ref<Commentator> voice;
   Ref<ShotClassifier> classifier;
 };
@@ -45,16 +45,16 @@ TEST(ShotClassifier, LabelsAStrokeByItsSpeedAndRise) {
     Prediction prediction;
     std::size_t lines;  // One for defence; two for a ball timed well or in the air.
   };
-  // Climbing 2.5 units a second is a rise of about 5 degrees: lofted only for a fast ball.
+  // Climbing 2 units a second is a rise of about 5 degrees: lofted only for a fast ball.
   for (const Case& c : {
            Case{false, {0, 0, 20}, GroundShot, Prediction::None, 1},
-           {false, {0, 2.5f, 25}, GroundShot, Prediction::None, 0},
+           {false, {0, 2, 25}, GroundShot, Prediction::None, 0},
            {false, {0, 0, 30}, GroundShot, Prediction::None, 2},
            {false, {0, -4, 40}, GroundShot, Prediction::None, 2},
-           {false, {0, 2.5f, 32}, UppishShot, Prediction::CouldSix, 2},
+           {false, {0, 2, 32}, UppishShot, Prediction::CouldSix, 2},
            {false, {0, 8, 22}, UppishShot, Prediction::CouldSix, 2},
            {false, {0, 8, 10}, UppishShot, Prediction::CouldOut, 2},
-           {true, {0, 2.5f, 32}, GroundShot, Prediction::None, 2},
+           {true, {0, 2, 32}, GroundShot, Prediction::None, 2},
            {true, {0, 8, 22}, UppishShot, Prediction::CouldOut, 2},
        }) {
     SCOPED_TRACE(fmt::format("headset {}, climb {}, pace {}", c.headset, c.velocity.y, c.velocity.z));
@@ -80,7 +80,7 @@ TEST(ShotClassifier, RemarksOnALoftedBallsLandingAndOnceOnTheGap) {
 
   Stroke pushed(true, {0, 0, 10});
   for (float z : {5.0f, 10.0f})
-    pushed.engine.scene().Create("Gap", {0, 1, z}).SetTag("Gap").Add<Collider>(BoxShape{}, true);
+    pushed.engine.scene().Create("Gap", {0, 0.5f, z}).SetTag("Gap").Add<Collider>(BoxShape{}, true);
   pushed.engine.Advance(2);
   EXPECT_EQ(pushed.voice->audioQueue.size(), 2u);
 }
