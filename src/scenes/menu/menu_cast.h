@@ -64,6 +64,7 @@ theme::Action BuildKitStore(MenuCast& cast);
 theme::Action BuildRewardPanel(MenuCast& cast);
 theme::Action BuildSettingsPanel(MenuCast& cast);
 theme::Action BuildControlsPanel(MenuCast& cast);
+theme::Action BuildOnlinePanel(MenuCast& cast);
 // A panel that only says something.
 theme::Action BuildNotice(MenuCast& cast, const std::string& name, std::string title, std::string words, Icon icon);
 

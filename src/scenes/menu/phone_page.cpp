@@ -20,6 +20,7 @@ std::vector<MenuEntry> MenuEntries(MenuCast& cast, const Action& open_teams, con
       {"StoreBtnFunc", Icon::Shirt, "KIT STORE", BuildKitStore(cast)},
       {"GetFreeCoinsPanel", Icon::Gift, "DAILY COINS", open_reward},
       {"TeamStatsFunc", Icon::Statistics, "STATISTICS", BuildStatisticsPanel(cast)},
+      {"Online", Icon::Globe, "ONLINE", BuildOnlinePanel(cast)},
       {"ControlButtonMainMenu", Icon::Gamepad, "CONTROLS", BuildControlsPanel(cast)},
       {"LeagueObj", Icon::Trophy, "LEAGUES", BuildNotice(cast, "CommingSoon", "LEAGUES", "Coming soon", Icon::Trophy)},
   };

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/net/network.h"
+#include "platform/scene/component.h"
+
+namespace wickora {
+
+class Text;
+struct GameConfig;
+
+// The result of one game, as the token peer reports it and the database stores it.
+struct UserData {
+  std::string TokenID;
+  float GameTime = 0;  // 0 when the game has no timed result.
+  int Score = 0;
+  int Wickets = 0;
+  std::string PlayerName;
+  std::string Country;
+  std::string City;
+  std::string Location;
+  std::string StartTime;
+  std::string EndTime;
+  bool IsAdmin = false;
+
+  void Members(auto&& visit) {
+    visit("TokenID", TokenID);
+    visit("GameTime", GameTime);
+    visit("Score", Score);
+    visit("Wickets", Wickets);
+    visit("PlayerName", PlayerName);
+    visit("Country", Country);
+    visit("City", City);
+    visit("Location", Location);
+    visit("StartTime", StartTime);
+    visit("EndTime", EndTime);
+    visit("IsAdmin", IsAdmin);
+  }
+};
+
+// Tells the token peer that play starts or stops.
+struct TokenData {
+  std::string TokenID;
+  std::string GameStatus;
+  std::string PlayerName;
+
+  void Members(auto&& visit) {
+    visit("TokenID", TokenID);
+    visit("GameStatus", GameStatus);
+    visit("PlayerName", PlayerName);
+  }
+};
+
+// The token link: announces play, and posts the timed results that the token peer sends back. It lasts the whole run.
+class CommunicationManager : public Component {
+ public:
+  // Broadcasts a status word. "Play" and "Stop" also stamp the start and the end of the next result.
+  void SendCredentials(const std::string& dataType_);
+  // Sends the current token to the peer.
+  void StartComunication();
+  // Reads the last datagram as a result.
+  void GetUserData();
+  // Reads the last datagram as a token, which becomes the current one.
+  void GetTokenData();
+
+  void OnFrame() override;
+
+  std::string recievedString;
+  UserData GameData;
+  TokenData TokenInfo;
+  Ref<Text> outPutText_;  // Each menu scene gives its own.
+
+ private:
+  const GameConfig& config() const;
+  std::string Stamp() const;
+  void PostDataIntoFirebase(const UserData& user_);
+  void PostTestResult();
+
+  std::string StartTime_;
+  std::string EndTime_;
+};
+
+// Hears the token peer, and nobody else, for the token link.
+class UdpReceiver : public Component {
+ public:
+  explicit UdpReceiver(CommunicationManager& manager) : communicationManager(manager) {}
+
+  void OnStart() override;
+  void OnFrame() override;
+
+ private:
+  Link<CommunicationManager> communicationManager;
+  std::unique_ptr<UdpListener> listener_;
+};
+
+}  // namespace wickora

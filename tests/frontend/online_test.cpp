@@ -1,0 +1,150 @@
+#include <gmock/gmock.h>
+
+#include "frontend/online/json_help.h"
+#include "frontend/online/user_login.h"
+#include "platform/net/https.h"
+#include "platform/ui/widget.h"
+#include "support/https_server.h"
+#include "support/loopback.h"
+#include "support/test_game.h"
+
+namespace wickora {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::MatchesRegex;
+
+// The network runs on the real clock, however fast the game does.
+bool Eventually(const std::function<bool()>& holds) {
+  for (int i = 0; i < 4000 && !holds(); ++i) std::this_thread::sleep_for(5ms);
+  return holds();
+}
+
+std::string Ranking(int rows) {
+  std::vector<std::string> entries;
+  for (int i = 0; i < rows; ++i) {
+    entries.push_back(fmt::format(R"({{"rank":"#","name":"Player {}","score":"{}","wickets":"3"}})", i, 200 - i));
+  }
+  return fmt::format("[{}]", fmt::join(entries, ","));
+}
+
+class OnlineTest : public testing::Test {
+ protected:
+  Options OptionsForServer() const {
+    return {.scene = "GamePlay",
+            .config = {.address = LoopbackAddress(1),
+                       .broadcast = LoopbackAddress(2),
+                       .leaderboard_url = server_.url(),
+                       .database_url = server_.url(),
+                       .token_peer = LoopbackAddress(2),
+                       .ca_file = server_.certificate_file()}};
+  }
+  void OpenPanel() {
+    game_.Step(5);
+    game_.Press("Online");
+  }
+  bool GameSees(const std::function<bool()>& holds) {
+    return Eventually([&] { return game_.Step(), holds(); });
+  }
+  long RowsDrawn() {
+    const auto& rows = game_.engine().scene().Find<CricUserLogin>()->links->g_leaderboard_holder_vertical;
+    return std::ranges::count(rows->object().children(), "RankingRow", &Object::name);
+  }
+
+  HttpsServer server_;
+  TestGame game_{OptionsForServer()};
+};
+
+TEST_F(OnlineTest, ARankingDrawsTwentyRowsWhichNoBadReplyDisturbs) {
+  server_.Answer(Ranking(25));
+  OpenPanel();
+  ASSERT_TRUE(GameSees([&] { return RowsDrawn() == 20; }));
+  EXPECT_EQ(game_.TextOf("RankingRowRANK"), "#1");
+  EXPECT_EQ(game_.TextOf("RankingRowWICKETS"), " - 3");
+
+  for (const std::string& bad : {std::string("<html>"), Ranking(2) + R"(, "array": [])", std::string(R"([{"rank":1}])")}) {
+    const std::size_t asked = server_.requests().size();
+    server_.Answer(bad);
+    game_.Press("CallleaderBoard");
+    ASSERT_TRUE(GameSees([&] { return server_.requests().size() > asked; }));
+    std::this_thread::sleep_for(50ms);
+    game_.Step(2);
+    EXPECT_EQ(RowsDrawn(), 20) << bad;
+  }
+
+  server_.Answer(Ranking(3));
+  game_.Press("CallleaderBoard");
+  EXPECT_TRUE(GameSees([&] { return RowsDrawn() == 3; }));
+}
+
+TEST_F(OnlineTest, OnlyTheTokenPeersTimedResultIsPostedWithItsStamps) {
+  UdpPeer ears(2, 9000), peer(2, 2222), stranger(3, 2222);
+  OpenPanel();
+  game_.Press("SendCredentialsPlay");
+  game_.Press("SendCredentialsStop");
+  EXPECT_EQ(ears.Received().at(0), R"({"TokenID":"","GameStatus":"Play","PlayerName":""})");
+
+  stranger.Send(R"({"TokenID":"stranger","GameTime":9})");
+  peer.Send(R"({"TokenID":"endless","GameTime":1e99})");
+  peer.Send(R"({"TokenID":"untimed","GameTime":0.004,"Score":7})");
+  game_.TapKey(Key::R);
+  game_.Step(5);
+  EXPECT_EQ(game_.TextOf("outPutText_"), "GameData=untimed,GameTime=0,GameScore=7");
+
+  peer.Send(R"({"TokenID":"t1","GameTime":12.347,"Score":42,"City":"Pune","Smuggled":true})");
+  ASSERT_TRUE(GameSees([&] { return server_.requests().size() >= 2; }));
+  const std::string stamp = "[0-3][0-9]/[01][0-9]/[0-9]{4} [0-9:]{8}";
+  EXPECT_THAT(server_.requests(),
+              testing::UnorderedElementsAre(
+                  "GET /wickora/leader_board_all.php",
+                  MatchesRegex(R"(POST /CricketData/\.json \{"TokenID":"t1","GameTime":12\.35,"Score":42,"Wickets":0,)"
+                               R"("PlayerName":"","Country":"","City":"Pune","Location":"","StartTime":")" +
+                               stamp + R"(","EndTime":")" + stamp + R"(","IsAdmin":false\})")));
+}
+
+TEST_F(OnlineTest, ThePasswordIsMaskedAndTheUserNameCannotChangeTheQuery) {
+  OpenPanel();
+  game_.Press("emailLogin");
+  game_.Type("a&b=c /");
+  game_.Step();
+  game_.Press("passwordLogin");
+  game_.Type("secret");
+  game_.Step();
+  EXPECT_FALSE(game_.Shows("secret"));
+  game_.Press("UserLogin");
+  game_.Press("CallAfterUserQrScanner");
+  game_.Press("callLogoutScreen");
+
+  server_.Answer(R"([{"user_id":"7","user_name":"a"}])");
+  CricUserLogin& login = *game_.engine().scene().Find<CricUserLogin>();
+  login.RequestUserData();
+  ASSERT_TRUE(GameSees([&] { return login.user_.size() == 1; }));
+  EXPECT_THAT(server_.requests(), testing::Contains("GET /wickora/User_Data.php?user_name=a%26b%3Dc%20%2F"));
+}
+
+TEST(HttpsTest, AWrongCertificateAHugeReplyAndSilenceAllFail) {
+  HttpsServer server, other;
+  Https https;
+  const auto error_of = [&](HttpsRequest request) {
+    const auto reply = https.Start(std::move(request));
+    return Eventually([&] { return reply->done.load(); }) ? reply->error : "";
+  };
+  EXPECT_NE(error_of({.url = server.url(), .ca_file = other.certificate_file()}), "");
+  EXPECT_TRUE(server.requests().empty());
+  server.Answer(std::string(2 << 20, ' '));
+  EXPECT_NE(error_of({.url = server.url(), .ca_file = server.certificate_file()}), "");
+  server.FallSilent();
+  EXPECT_NE(error_of({.url = server.url(), .ca_file = server.certificate_file(), .time_limit = 100ms}), "");
+}
+
+TEST(JsonHelpTest, ExtractorsMatchKeysLiterallyAndRefuseUnfinishedText) {
+  constexpr char kText[] = R"({"a.b" : {"a.b":{}}, "aXb": {"no":1}, "list": [ {"x":[1]}, {"y":{}} ]})";
+  EXPECT_THAT(JsonHelp::GetJsonObjects(kText, "a.b").value(), ElementsAre(R"({"a.b":{}})", "{}"));
+  EXPECT_THAT(JsonHelp::GetJsonObjectArray(kText, "list").value(), ElementsAre(R"({"x":[1]})", R"({"y":{}})"));
+  EXPECT_FALSE(JsonHelp::GetJsonObject(R"({"a": {"b": {})", "a"));
+  EXPECT_FALSE(JsonHelp::GetJsonObjectArray(R"({"a": [{}, {})", "a"));
+}
+
+}  // namespace
+}  // namespace wickora
