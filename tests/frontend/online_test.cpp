@@ -63,7 +63,8 @@ TEST_F(OnlineTest, ARankingDrawsTwentyRowsWhichNoBadReplyDisturbs) {
   EXPECT_EQ(game_.TextOf("RankingRowRANK"), "#1");
   EXPECT_EQ(game_.TextOf("RankingRowWICKETS"), " - 3");
 
-  for (const std::string& bad : {std::string("<html>"), Ranking(2) + R"(, "array": [])", std::string(R"([{"rank":1}])")}) {
+  for (const std::string& bad :
+       {std::string("<html>"), Ranking(2) + R"(, "array": [])", std::string(R"([{"rank":1}])")}) {
     const std::size_t asked = server_.requests().size();
     server_.Answer(bad);
     game_.Press("CallleaderBoard");

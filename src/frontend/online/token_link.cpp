@@ -35,7 +35,8 @@ std::string CommunicationManager::Stamp() const {
 void CommunicationManager::SendCredentials(const std::string& dataType_) {
   if (dataType_ == "Play") StartTime_ = Stamp();
   if (dataType_ == "Stop") EndTime_ = Stamp();
-  if (engine().Shared<Network>().Broadcast(config().token_peer_port, SerializeJson(TokenData{.GameStatus = dataType_}))) {
+  if (engine().Shared<Network>().Broadcast(config().token_peer_port,
+                                           SerializeJson(TokenData{.GameStatus = dataType_}))) {
     TokenInfo.GameStatus = dataType_;
   }
 }

@@ -39,7 +39,8 @@ void CricUserLogin::RequestUserData() {
 Routine CricUserLogin::Fetch(std::string path, void (CricUserLogin::*read)(const std::string&)) {
   const GameConfig& config = engine().Shared<GameConfig>();
   if (config.leaderboard_url.empty()) co_return;
-  const auto reply = engine().Shared<Https>().Start({.url = JoinUrl(config.leaderboard_url, path), .ca_file = config.ca_file});
+  const auto reply =
+      engine().Shared<Https>().Start({.url = JoinUrl(config.leaderboard_url, path), .ca_file = config.ca_file});
   co_await Until([&reply] { return reply->done.load(); });
   if (reply->error.empty()) {
     (this->*read)(reply->body);

@@ -12,7 +12,9 @@ constexpr float kRowHeight = 42;
 constexpr Lettering kNote{.size = 19, .color = kMuted, .weight = FontWeight::Regular, .wraps = true};
 
 std::vector<Column> RankingColumns() {
-  return {{"RANK", 8, 80}, {"NAME", 100, 250, TextAlign::Left}, {"SCORE", 350, 90, TextAlign::Right},
+  return {{"RANK", 8, 80},
+          {"NAME", 100, 250, TextAlign::Left},
+          {"SCORE", 350, 90, TextAlign::Right},
           {"WICKETS", 444, 96, TextAlign::Left}};
 }
 
@@ -58,7 +60,8 @@ void AddLoginCard(Picture& card, CricUserLogin& login, ScrollBar& ranking) {
 
   Widget& scanner = AddLoginNotice(card, "qrcanUi", Icon::Camera, "This device cannot scan a QR code.");
   AddLoginStep(scanner, "CallAfterUserQrScanner", "CONTINUE", [&login] { login.CallAfterUserQrScanner(); });
-  Widget& scores = AddLoginNotice(card, "leaderBoardUI_score", Icon::Trophy, "Look for your score in the world ranking.");
+  Widget& scores =
+      AddLoginNotice(card, "leaderBoardUI_score", Icon::Trophy, "Look for your score in the world ranking.");
   AddLoginStep(scores, "callLogoutScreen", "LOG OUT", [&login] { login.callLogoutScreen(); });
 
   login.links = {
@@ -91,8 +94,10 @@ void AddTokenCard(Picture& card, CommunicationManager& link) {
   const Ref<Button> buttons[] = {
       PushButton(row, "SendCredentialsPlay", "PLAY", slot(0), [&link] { link.SendCredentials("Play"); }),
       PushButton(row, "SendCredentialsStop", "STOP", slot(1), [&link] { link.SendCredentials("Stop"); }),
-      PushButton(row, "GetTokenData", "TAKE", slot(2), [&link] { link.GetTokenData(); }, Tone::Quiet),
-      PushButton(row, "StartComunication", "SEND", slot(3), [&link] { link.StartComunication(); }, Tone::Quiet),
+      PushButton(
+          row, "GetTokenData", "TAKE", slot(2), [&link] { link.GetTokenData(); }, Tone::Quiet),
+      PushButton(
+          row, "StartComunication", "SEND", slot(3), [&link] { link.StartComunication(); }, Tone::Quiet),
   };
   for (const Ref<Button>& button : buttons) button->label->size = 20;
 }
