@@ -12,7 +12,7 @@
 namespace wickora {
 namespace {
 
-using Key = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
+using PrivateKey = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
 using Certificate = std::unique_ptr<X509, decltype(&X509_free)>;
 
 Certificate SelfSigned(EVP_PKEY* key) {
@@ -43,7 +43,7 @@ struct HttpsServer::State {
   }
 
   TemporaryFolder folder;
-  Key key{EVP_EC_gen("P-256"), EVP_PKEY_free};
+  PrivateKey key{EVP_EC_gen("P-256"), EVP_PKEY_free};
   Certificate certificate = SelfSigned(key.get());
   httplib::SSLServer server{certificate.get(), key.get()};
   int port = server.bind_to_any_port("127.0.0.1");
