@@ -25,6 +25,8 @@ const Column kBowlingColumns[] = {{"BOWLER", 16, 290, TextAlign::Left},
                                   {"WICKETS", 504, 100},
                                   {"ECONOMY", 606, 110, TextAlign::Right}};
 
+bool IsChase(const MatchCast& cast) { return cast.scene.engine().Shared<FirstInnings>().TargetScore_ != 0; }
+
 ScoreCardScript& AddScorecard(MatchCast& cast, Parent body, CardKind kind, bool first_innings) {
   const bool batting = kind == CardKind::Batting;
   const auto columns = batting ? std::span<const Column>(kBattingColumns) : kBowlingColumns;
@@ -49,9 +51,7 @@ ScoreCardScript& AddScorecard(MatchCast& cast, Parent body, CardKind kind, bool 
 // This innings' two cards and, in a chase, the first innings' two, each behind its tab.
 std::vector<MatchPanels::CardTab> AddScorecards(MatchCast& cast, Parent body, MatchPanels& panels) {
   std::vector<std::string> labels{"BATTING", "BOWLING"};
-  if (cast.scene.engine().Shared<FirstInnings>().TargetScore_ != 0) {
-    labels.insert(labels.end(), {"1ST BATTING", "1ST BOWLING"});
-  }
+  if (IsChase(cast)) labels.insert(labels.end(), {"1ST BATTING", "1ST BOWLING"});
   const auto tabs = Choices(body, "ScoreCardBtn", labels, At(kCardLeft, 0, kCardWidth, 48),
                             [&panels](int index) { panels.ShowScorecard(index); });
   std::vector<MatchPanels::CardTab> cards;
@@ -65,16 +65,18 @@ CopyValues& AddTargetCard(MatchCast& cast, Parent body) {
   constexpr Lettering kTeam{.size = 24, .align = TextAlign::Left};
   constexpr Lettering kStanding{.size = 24, .color = kGold, .align = TextAlign::Left};
   Picture& card = Card(body, "TargetCard", At(0, 0, kSideWidth, 224));
-  Box(card, "Divider", Strip(111, 2, 16), Color(1, 1, 1, 0.14f));
+  // The target stands with the side that is to chase it.
+  const bool chase = IsChase(cast);
+  Box(card, "Divider", Strip(chase ? 129 : 111, 2, 16), Color(1, 1, 1, 0.14f));
   auto& values = card.object().Add<CopyValues>();
   values.links = {
       .manager = cast.manager,
-      .ScoreWithOvers_ = Label(card, "ScoreWithOvers_", "", At(110, 58, 234, 32), kStanding),
-      .PlayingCountryName_ = Label(card, "PlayingCountryName_", "", At(110, 22, 234, 32), kTeam),
-      .BowlingTeamName_ = Label(card, "BowlingTeamName_", "", At(110, 134, 234, 32), kTeam),
-      .Target_ = Label(card, "Target_", "", At(110, 170, 234, 32), kStanding),
-      .MyTeamFlag_ = Flag(card, "MyTeamFlag_", 0, At(16, 26, 80, 60)),
-      .OpponentTeamFlag_ = Flag(card, "OpponentTeamFlag_", 0, At(16, 138, 80, 60)),
+      .ScoreWithOvers_ = Label(card, "ScoreWithOvers_", "", At(110, chase ? 50 : 58, 234, 32), kStanding),
+      .PlayingCountryName_ = Label(card, "PlayingCountryName_", "", At(110, chase ? 14 : 22, 234, 32), kTeam),
+      .BowlingTeamName_ = Label(card, "BowlingTeamName_", "", At(110, chase ? 161 : 134, 234, 32), kTeam),
+      .Target_ = Label(card, "Target_", "", At(110, chase ? 84 : 170, 234, 32), kStanding),
+      .MyTeamFlag_ = Flag(card, "MyTeamFlag_", 0, At(16, chase ? 34 : 26, 80, 60)),
+      .OpponentTeamFlag_ = Flag(card, "OpponentTeamFlag_", 0, At(16, chase ? 147 : 138, 80, 60)),
   };
   return values;
 }
@@ -128,7 +130,8 @@ MatchPanels::ResultPanel AddResultPanel(MatchCast& cast, Object& screen, MatchPa
   AddTapPrompt(dialog.body, "quickPanelEnd", "MatchEndText", ContinuePrompt(cast.scene.engine()),
                At(anchor::kBottom, 0, 0, 400, 36), leave);
 
-  // The two trophies flank the winner's flag.
+  // The winner's flag covers the stumps, which show for a tie, and two trophies flank it.
+  Symbol(dialog.body, "Stumps", Icon::Stumps, At(anchor::kTop, 0, 20, 120, 120), kGold);
   Widget& trophies = Group(dialog.body, "WinningTrophy", At(anchor::kTop, 0, 28, 460, 104));
   for (const Vec2& side : {anchor::kLeft, anchor::kRight}) {
     Symbol(trophies, "Trophy", Icon::Trophy, At(side, 0, 0, 104, 104), kGold);

@@ -1,0 +1,268 @@
+// Whole innings in the real scenes. Where a test needs one particular ball, it lets the bowler release and then reports
+// the outcome to the manager as the fielders would.
+#include <gmock/gmock.h>
+
+#include "bowling/match_bowler.h"
+#include "core/scene_names.h"
+#include "core/settings_keys.h"
+#include "match/game_manager.h"
+#include "match/match_settings.h"
+#include "match/saved_match.h"
+#include "platform/storage/stored_settings.h"
+#include "support/temporary_folder.h"
+#include "support/test_game.h"
+
+namespace wickora {
+namespace {
+
+using scene_names::kBatting;
+using scene_names::kBowling;
+
+class Match : public TestGame {
+ public:
+  // Starts in an empty scene, with the match settings ready and the tutorials seen.
+  explicit Match(int overs, Options options = {}) : TestGame([](Scene&) {}, std::move(options)) {
+    settings().SetInt(keys::kTotalOvers, overs);
+    settings().SetInt(keys::kBattingDemo, 1);
+    settings().SetInt(keys::kBowlingDemo, 1);
+    MatchSettingsOrDefault(engine().scene());
+    Step();
+  }
+
+  TeamSelectionMainMEnu& match_settings() { return *FindMatchSettings(engine().scene()); }
+  InningsManager& manager() {
+    InningsManager* batting = engine().scene().Find<GameManager>();
+    return batting ? *batting : *engine().scene().Find<BowlingGameManager>();
+  }
+  bool on_tv() { return IsTvEdition(engine()); }
+
+  void Open(const std::string& level) {
+    engine().LoadScene(level);
+    SkipIntro();
+  }
+  void Resume() {
+    const SavedMatch saved = ReadSavedMatch(engine(), "QuickPlay").value();
+    PrepareToResume(match_settings(), saved);
+    engine().LoadScene(saved.LevelName);
+    Step(3);
+  }
+  void SkipIntro() {
+    ASSERT_TRUE(StepUntil([&] { return TextOf("DifferentSceneskipText_").has_value(); }, 5));
+    for (int stage = 0; stage < 2; ++stage) Ok("SkipBtn");
+  }
+  void Ok(std::string_view button) {
+    on_tv() ? TapKey(Key::Return) : Press(button);
+    Step(3);
+  }
+  void Pause() {
+    on_tv() ? TapKey(Key::Escape) : Press("pausebtn_");
+    Step(3);
+  }
+
+  void Release() {
+    if (scene() == kBowling) Ok("BowlBtn_");
+    ASSERT_TRUE(StepUntil([&] { return Ball().has_value(); }, 10));
+    BallInPlay(engine().scene())->object().Destroy();
+  }
+  void Runs(int runs) {
+    Release();
+    for (int i = 0; i < runs; ++i) manager().RunCompleted();
+    manager().links->bowler_->SkipBtnFunc();
+    Step(2);
+  }
+  void Wicket() {
+    Release();
+    manager().PlayerGotOut(DismissalKind::CatchOut);
+    ASSERT_TRUE(StepUntil([&] { return !manager().DeliveryUnderWay(); }, 40));
+    Step(2);
+  }
+  void Over(int runs_off_the_last_ball) {
+    for (int ball = 1; ball <= kBallsInAnOver; ++ball) Runs(ball == kBallsInAnOver ? runs_off_the_last_ball : 0);
+  }
+
+  // The score bar and every card of the pause panel, as a player would read them.
+  std::vector<std::string> ReadBoards() {
+    std::vector<std::string> lines;
+    const auto read = [&] {
+      for (const View::Text& text : Look().texts) {
+        if (!text.name.starts_with("BallMark")) lines.push_back(text.name + "=" + text.text);
+      }
+    };
+    read();
+    Pause();
+    for (const char* tab : {"ScoreCardBtn0", "ScoreCardBtn1", "ScoreCardBtn2", "ScoreCardBtn3"}) {
+      if (!CanPress(tab)) break;
+      Press(tab);
+      read();
+    }
+    return lines;
+  }
+};
+
+class EitherScene : public ::testing::TestWithParam<std::string> {
+ protected:
+  static bool player_bats() { return GetParam() == kBatting; }
+  static std::string other_scene() { return player_bats() ? kBowling : kBatting; }
+
+  // Plays a one-over first innings in the other scene, for a target of 3, and opens the chase.
+  static void ReachChase(Match& game) {
+    game.Open(other_scene());
+    game.Over(2);
+    game.Wait(3);
+    EXPECT_EQ(game.engine().time_scale(), 0);
+    EXPECT_EQ(game.TextOf("ScoreWithOvers_"), "2/0 in 1 OVERS");
+    EXPECT_EQ(game.TextOf("Target_"), "TARGET :3 RUNS");
+    game.Ok("ContinueBtnPausePanel_");
+    game.SkipIntro();
+    ASSERT_EQ(game.scene(), GetParam());
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Match, EitherScene, ::testing::Values(kBatting, kBowling),
+                         [](const auto& scene) { return scene.param; });
+
+TEST_P(EitherScene, AChaseEndsAndPaysOnceHoweverLongTheResultStaysUp) {
+  for (const int runs : {1, 2, 3}) {
+    SCOPED_TRACE(runs);
+    Match game(1);
+    ReachChase(game);
+    game.Over(runs);
+    game.Wait(40);
+    game.engine().SetApplicationPaused(true);
+
+    const bool tied = runs == 2;
+    const bool won = !tied && (runs == 3) == player_bats();
+    const bool lost = !tied && !won;
+    const StoredSettings& stored = game.settings();
+    EXPECT_EQ(game.TextOf("YouWonText_"), tied  ? "MATCH TIED!!"
+                                          : won ? "India HAS WON THE MATCH "
+                                                : "Canada HAS WON THE MATCH ");
+    EXPECT_EQ(stored.GetInt(keys::kTotalCoins), won ? 1000 : tied ? 500 : 0);
+    const std::vector counts{stored.GetInt("Won5"),  stored.GetInt("Lost3"), stored.GetInt("Tied5"),
+                             stored.GetInt("Tied3"), stored.GetInt("Lost5"), stored.GetInt("Won3")};
+    EXPECT_EQ(counts, (std::vector<int>{won, won, tied, tied, lost, lost}));
+    EXPECT_FALSE(ReadSavedMatch(game.engine(), "QuickPlay"));
+    EXPECT_FALSE(game.Ball());
+  }
+}
+
+TEST_P(EitherScene, AWicketOffTheSixthBallShowsOneOutSceneAndLeavesTheSurvivorOnStrike) {
+  Match game(2);
+  game.Open(GetParam());
+  for (int ball = 0; ball < 5; ++ball) game.Runs(0);
+  game.Release();
+  game.manager().PlayerGotOut(DismissalKind::CatchOut);
+  int out_scenes = 0;
+  bool showing = false;
+  ASSERT_TRUE(game.StepUntil([&] {
+    game.manager().links->bowler_->SkipBtnFunc();  // A late fielder cannot cut the dismissal short.
+    out_scenes += !std::exchange(showing, game.TextOf("PlayerScore_") == "0(6)") && showing;
+    return game.manager().AwaitsDelivery();
+  }));
+  game.Step(2);
+
+  const Side& side = game.manager().batting_side();
+  EXPECT_EQ(out_scenes, 1);
+  EXPECT_EQ(game.TextOf("TotalScore_"), "0/1");
+  EXPECT_EQ(game.TextOf("Batsman1Text_"), side.Player(2).Name_);
+  EXPECT_EQ(game.TextOf("Batsman2Text_"), "*" + side.Player(1).Name_);
+  EXPECT_EQ(game.Look().watchdogs, 0);
+}
+
+TEST_P(EitherScene, TenWicketsEndTheInningsAndTheBreakSurvivesAResume) {
+  Match game(5);
+  game.Open(GetParam());
+  for (int wicket = 0; wicket < kWicketsInAnInnings; ++wicket) game.Wicket();
+  game.Wait(30);
+  EXPECT_EQ(game.TextOf("ScoreWithOvers_"), "0/10 in 1.4 OVERS");
+
+  game.engine().SetApplicationPaused(true);
+  game.engine().SetApplicationPaused(false);
+  game.Resume();
+  game.Wait(3);
+  EXPECT_EQ(game.TextOf("Target_"), "TARGET :1 RUNS");
+}
+
+TEST_P(EitherScene, AChaseResumesAfterItsLastCompletedBallAndRestartsFromItsFirst) {
+  const TemporaryFolder folder;
+  std::vector<std::string> at_the_start;
+  std::vector<std::string> before_quitting;
+  {
+    Match game(1, {.data_folder = folder.path()});
+    ReachChase(game);
+    at_the_start = game.ReadBoards();
+    game.Ok("ContinueBtnPausePanel_");
+    game.Wicket();
+    game.Runs(1);
+    before_quitting = game.ReadBoards();
+    game.Ok("ContinueBtnPausePanel_");
+    game.Release();
+    game.Quit();
+  }
+  Match game(4, {.data_folder = folder.path()});
+  game.Resume();
+  EXPECT_EQ(game.ReadBoards(), before_quitting);
+
+  game.Ok("RestartBtnOnPausePanel_");
+  game.SkipIntro();
+  EXPECT_EQ(game.ReadBoards(), at_the_start);
+}
+
+TEST_P(EitherScene, ABallThatHangsIsEndedByTheWatchdog) {
+  Match game(1);
+  game.Open(GetParam());
+  game.Release();
+  ASSERT_TRUE(game.StepUntil([&] { return game.manager().AwaitsDelivery(); }, 25));
+  EXPECT_EQ(game.Look().watchdogs, 1);
+}
+
+TEST_P(EitherScene, NoOrderOfKeysHangsAnInningsOrUpsetsItsFigures) {
+  constexpr Key kKeys[] = {Key::Left, Key::Right, Key::Up, Key::Down, Key::Return, Key::Return};
+  Match game(3, {.edition = Edition::Tv});
+  game.Open(GetParam());
+  Random dice(7);
+  const InningsManager& manager = game.manager();
+  const bool ended = game.StepUntil(
+      [&] {
+        if (manager.IsOver()) return true;
+        EXPECT_TRUE(!manager.AwaitsDelivery() || manager.figures().IsPossible(3));
+        if (dice.Int(0, 8) == 0) game.TapKey(dice.Pick(kKeys));
+        return false;
+      },
+      900);
+  EXPECT_TRUE(ended);
+  EXPECT_GT(manager.figures().CountScore_, 0);
+}
+
+TEST(Match, AnInningsEndsThoughThePlayerDoesNothing) {
+  Match game(1);
+  game.engine().LoadScene(kBatting);
+  game.Step(2);
+  ASSERT_TRUE(game.StepUntil([&] { return game.manager().PanelShowing(); }, 300));
+  EXPECT_THAT(game.TextOf("ScoreWithOvers_").value(), ::testing::EndsWith(" in 1 OVERS"));
+  EXPECT_EQ(game.Look().watchdogs, 0);
+}
+
+TEST(Match, ASideWithoutItsElevenIsSentBackToTheMenu) {
+  Match game(1);
+  game.match_settings().OpponentTeamData_.pop_back();
+  game.engine().LoadScene(kBatting);
+  EXPECT_TRUE(game.StepUntil([&] { return game.scene() == scene_names::kGamePlay; }, 5));
+}
+
+TEST(Match, OnTvAPauseBetweenOversHoldsAndTheOkThatEndsItDoesNotBowl) {
+  Match game(2, {.edition = Edition::Tv});
+  game.Open(kBowling);
+  game.Over(0);
+  game.Pause();
+  game.Wait(3);
+  EXPECT_EQ(game.engine().time_scale(), 0);
+
+  game.Ok("");
+  EXPECT_TRUE(game.manager().AwaitsDelivery());
+  game.Runs(1);
+  EXPECT_EQ(game.TextOf("OversBowledText_"), "1.1");
+}
+
+}  // namespace
+}  // namespace wickora
