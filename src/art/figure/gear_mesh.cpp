@@ -6,7 +6,7 @@ namespace wickora::figure {
 namespace {
 
 constexpr Weights kOnHead{kHead};
-constexpr Color kSteel = Rgb(0xc9ced6);
+constexpr Color kSteel = Rgb(0x7d8592);
 
 // A batsman's pad has a flap above the knee; a keeper's ends there.
 void AddPad(LoftMesh& mesh, Side side, bool with_flap) {
@@ -93,7 +93,7 @@ void AddCrown(LoftMesh& mesh, float clearance, float nape) {
 }
 
 void AddWire(LoftMesh& mesh, Vec3 from, Vec3 to) {
-  constexpr float kRadius = 0.0042f;
+  constexpr float kRadius = 0.005f;
   mesh.Add({.frame = {BindPose()[kHead].position + from, Quat(kUp, glm::normalize(from - to))},
             .rings = {{0.002f, kRadius, kRadius, kRadius, kOnHead},
                       {-glm::distance(from, to) - 0.002f, kRadius, kRadius, kRadius, kOnHead}},
@@ -149,8 +149,8 @@ MeshData HeadgearMesh(Outfit outfit, Detail detail) {
   if (outfit == Outfit::Umpire) {
     AddSunHat(mesh);
   } else if (outfit == Outfit::Batsman) {
-    AddCrown(mesh, 0.013f, 0.085f);
-    AddPeak(mesh, 0.196f, 0.105f, 0.092f);
+    AddCrown(mesh, 0.018f, 0.08f);
+    AddPeak(mesh, 0.196f, 0.105f, 0.1f);
     if (mesh.fine()) AddGrille(mesh);
   } else {
     AddCrown(mesh, 0, 0.035f);

@@ -22,6 +22,13 @@ void LoftMesh::Add(const Loft& loft) {
   WeldNormals(first);
 }
 
+// Two loose vertices give every piece the bounds of the whole figure. A cap is then not culled when its wearer
+// crouches, and all the pieces turn coarse at the same distance.
+MeshData LoftMesh::Finish() {
+  for (float height : {0.f, 1.9f}) mesh_.vertices.push_back({.position = kUp * height});
+  return std::move(mesh_);
+}
+
 void LoftMesh::AddRing(const Loft& loft, const Ring& ring, int sides) {
   const auto squared = [&](float value) {
     return std::copysign(std::pow(std::abs(value), 1 - loft.squareness), value);

@@ -47,7 +47,7 @@ class LoftMesh {
 
   bool fine() const { return detail_ == Detail::Fine; }
   void Add(const Loft& loft);
-  MeshData Finish() { return std::move(mesh_); }
+  MeshData Finish();
 
  private:
   void AddRing(const Loft& loft, const Ring& ring, int sides);
