@@ -39,7 +39,7 @@ void BowlerFielding::OnFrame() {
   if (cast.manager_->delivery().dismissal) return;
   if (ball->GotBoundry_) return Stand();
 
-  if (ball->Hitted_) {
+  if (ball->Hitted_ && !ball->HittedWithBat_) {
     FieldBallOffTheBody(*ball);
   } else if (ball->HittedWithBat_ || cast.KeeperScript_->play().ShotPlayed_) {
     FieldStruckBall(*ball);

@@ -27,6 +27,7 @@ constexpr float kReactionDistance = 6;  // How far the ball goes before anyone m
 constexpr float kReach = 3;
 constexpr float kLongestRun = 50;
 constexpr float kSlowBall = 6;  // Below this speed he runs straight at the ball.
+constexpr float kDyingBall = 2;
 
 // The pick-up clip's hand touches the grass here, measured from where he began to stoop.
 constexpr Vec3 kPickUpPoint{0.2f, ground::kBallRadius, 2.2f};
@@ -45,7 +46,7 @@ void NewFielderAI::OnFrame() {
   if (state_.BallPicked_ && !state_.PickedUp_) return DrawBallIntoHand();
   BallScript* ball = BallInPlay(scene());
   if (!ball) {
-    if (!links->anim_->IsIn("Throw")) RotateTowardsTarget(links->Batsman_->object().position());
+    if (!state_.Out_ && !links->anim_->IsIn("Throw")) RotateTowardsTarget(links->Batsman_->object().position());
   } else if (state_.PickedUp_) {
     RotateTowardsTarget(Receiver().object().position());
   } else if (!state_.Out_ && (ball->HittedWithBat_ || links->Keeper_->play().ShotPlayed_)) {
@@ -56,7 +57,10 @@ void NewFielderAI::OnFrame() {
 void NewFielderAI::BallFoundAndProceed(BallScript& ball) {
   if (ball.GotBoundry_) StopMe();
   if (state_.Stop_) return RotateTowardsTarget(ball.position());
-  if (ball.DistanceTraveled_ <= kReactionDistance || !ball.PointFound_) return;
+  // A push that dies by the bat must be fetched too.
+  const bool dying = ball.countBallBounces_ > 0 && ball.CurrentSpeed_ < kDyingBall;
+  if (dying) ball.FindPointsOfBall();
+  if ((ball.DistanceTraveled_ <= kReactionDistance && !dying) || !ball.PointFound_) return;
 
   if (ball.LeftSide_ != LeftSide_) {
     StopMe();

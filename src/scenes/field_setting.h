@@ -17,7 +17,7 @@ struct FieldingPosition {
 // A one-day field: five saving the single and four on the rope.
 inline constexpr std::array<FieldingPosition, 9> kFieldSetting{{
     {"Third man", {-22, 0, 52}},
-    {"Point", {-24, 0, 9}},
+    {"Point", {-24, 0, 10}},
     {"Extra cover", {-20, 0, -15}},
     {"Deep cover", {-52, 0, -17}},
     {"Mid-off", {-9, 0, -30}},
@@ -37,6 +37,6 @@ inline constexpr std::array<Vec3, 2> kKeeperSpotsByTheStumps{
     {{-0.5f, 0, ground::kKeeperUpZ}, {0.5f, 0, ground::kKeeperUpZ}}};
 
 inline constexpr Vec3 kUmpireSpot{-0.1f, 0, -12};
-inline constexpr Vec3 kSquareLegUmpireSpot{25, 0, ground::kStumpsZ};
+inline constexpr Vec3 kSquareLegUmpireSpot{29, 0, ground::kCreaseZ};
 
 }  // namespace wickora

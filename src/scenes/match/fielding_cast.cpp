@@ -75,8 +75,8 @@ void AddUmpires(MatchCast& cast) {
   PlaceFigure(square_leg, kUmpireScale, {.outfit = Outfit::Umpire, .moves = "umpire", .look = 6});
 
   // Close enough to keep the stumps, and whoever stands by them, out of the picture.
-  Object& camera = cast.umpire_view.CreateChild("Umpire camera", kUmpireSpot + Vec3(-0.5f, 1.75f, 3));
-  camera.LookAt(kUmpireSpot + Vec3(-0.5f, 1.9f, 0)).Add<Camera>(48.f);
+  Object& camera = cast.umpire_view.CreateChild("Umpire camera", kUmpireSpot + Vec3(-0.8f, 1.7f, 3));
+  camera.LookAt(kUmpireSpot + Vec3(-0.8f, 1.75f, 0)).Add<Camera>(48.f);
 }
 
 void WireField(MatchCast& cast) {
@@ -112,7 +112,7 @@ void WireKeeper(MatchCast& cast) {
 }
 
 void WireUmpire(MatchCast& cast) {
-  Object& beside_him = cast.umpire_view.CreateChild("Decision place", kUmpireSpot + Vec3(-2.6f, 2.3f, -1.5f));
+  Object& beside_him = cast.umpire_view.CreateChild("Decision place", kUmpireSpot + Vec3(-2.3f, 2.5f, -1.5f));
   cast.umpire->links = {
       .anim_ = *cast.umpire->object().Get<Animator>(),
       .manager = cast.manager,

@@ -1,0 +1,115 @@
+#include <fmt/format.h>
+
+#include "art/props.h"
+#include "bowling/ball_templates.h"
+#include "core/ground.h"
+#include "fielding/fielder.h"
+#include "fielding/wicket_keeper.h"
+#include "match/game_manager.h"
+#include "platform/animation/animator.h"
+#include "platform/physics/body.h"
+#include "support/test_game.h"
+
+namespace wickora {
+namespace {
+
+constexpr Vec3 kBat{0, 1, 6.2f};
+
+// Bearing 0 is past the bowler and positive is the leg side.
+Vec3 Stroke(float bearing, float elevation, float speed) {
+  return FromEuler({-elevation, 180 - bearing, 0}) * kForward * speed;
+}
+
+// The first ball of a real innings, swapped in mid-flight for one whose path the test chooses.
+class OneBall {
+ public:
+  OneBall() {
+    game.settings().SetInt("BattingDemo", 1);
+    EXPECT_TRUE(game.StepUntil([this] { return BallInPlay(scene) != nullptr; }));
+  }
+
+  void Send(Vec3 from, Vec3 velocity, bool off_the_bat) {
+    BallInPlay(scene)->object().Destroy();
+    const BallTemplates balls = MakeBallTemplates({.judge = &manager, .dress = AddBallLook});
+    Object& ball = scene.Spawn(off_the_bat ? balls.struck : balls.delivered, from);
+    ball.Get<Body>()->SetVelocity(velocity);
+  }
+  void Hit(Vec3 velocity) { Send(kBat, velocity, true); }
+
+  // Plays to the next ball and answers what the scorer had made of this one.
+  Delivery PlayOut(const std::function<void()>& each_frame = [] {}) {
+    Delivery last;
+    EXPECT_TRUE(game.StepUntil([&] {
+      if (!manager.delivery().bowled) return true;
+      last = manager.delivery();
+      each_frame();
+      return false;
+    }));
+    EXPECT_EQ(game.Look().watchdogs, 0);
+    EXPECT_FALSE(scene.FindWithTag("FakeBall"));
+    return last;
+  }
+
+  TestGame game{{.scene = "Batting"}};
+  Scene& scene = game.engine().scene();
+  InningsManager& manager = *scene.Find<GameManager>();
+  WicketKeeperScript& keeper = *scene.Find<WicketKeeperScript>();
+};
+
+TEST(FieldPlay, EveryStrokeIsDealtWithAndNobodyRunsAway) {
+  for (float bearing = -140; bearing < 180; bearing += 35) {
+    for (const Vec2& flight : {Vec2(-15, 5), Vec2(0, 12), Vec2(0, 30), Vec2(25, 12), Vec2(45, 18), Vec2(25, 27)}) {
+      SCOPED_TRACE(fmt::format("bearing {}, elevation {}, speed {}", bearing, flight.x, flight.y));
+      OneBall play;
+      play.Hit(Stroke(bearing, flight.x, flight.y));
+      float farthest = 0;
+      play.PlayOut([&] {
+        play.scene.ForEach<Animator>(
+            [&](Animator& player) { farthest = std::max(farthest, glm::length(player.object().position())); });
+      });
+      EXPECT_LT(farthest, ground::kBoundaryRadius + 3);
+    }
+  }
+}
+
+TEST(FieldPlay, ABallOnTheFullToAFielderIsCaughtAndStaysInHisHand) {
+  OneBall play;
+  Object& point = *play.scene.Find("Point");
+  play.Send(point.position() * 0.5f + kUp * 2.5f, point.position() + kUp, true);
+  play.game.Wait(2);
+  ASSERT_TRUE(play.scene.FindWithTag("FakeBall"));
+  EXPECT_TRUE(play.scene.FindWithTag("FakeBall")->GetInParents<NewFielderAI>() == point.Get<NewFielderAI>());
+  EXPECT_EQ(play.PlayOut().dismissal, DismissalKind::CatchOut);
+}
+
+TEST(FieldPlay, TheKeeperCatchesAnEdgeAndOnlyGathersAMiss) {
+  for (const float wide_by : {0.f, -2.f, 2.f}) {
+    for (const bool edged : {true, false}) {
+      SCOPED_TRACE(fmt::format("{} wide, edged: {}", wide_by, edged));
+      OneBall play;
+      play.keeper.KeeperUp_ = false;
+      play.keeper.object().SetPosition({0, 0, 19.2f});
+      play.Send({wide_by, 2, 10}, {0, 0, 25}, edged);
+      play.game.Wait(1);
+      EXPECT_TRUE(play.keeper.play().catchLow);
+      EXPECT_EQ(play.PlayOut().dismissal, edged ? std::optional(DismissalKind::CatchOutKeeper) : std::nullopt);
+    }
+  }
+}
+
+TEST(FieldPlay, AThrowThatBeatsTheBatsmenRunsOneOutAndBreaksTheWicket) {
+  OneBall play;
+  Object& midwicket = *play.scene.Find("Midwicket");
+  play.Hit(Normalized(midwicket.position() - kBat) * 25.f);
+  ASSERT_TRUE(play.game.StepUntil([&] { return midwicket.Get<Animator>()->IsIn("Pick"); }, 5));
+  play.game.Wait(0.6f);
+  play.game.Press("RunBtn_");
+  bool wicket_broken = false;
+  const Delivery delivery = play.PlayOut(
+      [&] { play.scene.ForEach<Animator>([&](Animator& stumps) { wicket_broken |= stumps.IsIn("StumpAnim_02"); }); });
+  EXPECT_EQ(delivery.dismissal, DismissalKind::RunOut);
+  EXPECT_TRUE(wicket_broken);
+}
+
+}  // namespace
+}  // namespace wickora
