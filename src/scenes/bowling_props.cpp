@@ -9,6 +9,7 @@
 #include "core/settings_keys.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/stored_settings.h"
+#include "scenes/hint_card.h"
 
 namespace wickora {
 namespace {
@@ -22,7 +23,7 @@ Scheme SchemeInUse(Engine& engine) {
 
 // The controls stand clear of the score bar.
 constexpr float kMargin = 28;
-constexpr float kAboveScoreBar = -124;
+constexpr float kAboveScoreBar = -104;
 constexpr float kStickSize = 170;
 
 SwingSelector::Layout AddArrows(Object& screen, const std::string& name, float y, float size, SwingSelector& selector) {
@@ -57,27 +58,15 @@ void AddSticks(Object& screen) {
                     Axis::Vertical);
 }
 
-struct Hint {
-  Icon icon;
-  const char* words;
-};
-
-std::array<Hint, 3> HintsFor(Scheme scheme) {
+Hint HintFor(Scheme scheme) {
   switch (scheme) {
     case Scheme::Touch:
-      return {{{Icon::Finger, "Drag to move the marker"},
-               {Icon::Swap, "Tap an arrow for swing"},
-               {Icon::Ball, "Tap BOWL"}}};
+      return {Gesture::SwipeAnyWay, "DRAG TO AIM", "Move the ring to where the ball should pitch. Choose the swing, then tap BOWL."};
     case Scheme::Sticks:
-      return {{{Icon::Target, "Right stick moves the marker"},
-               {Icon::Swap, "Left stick sets the swing"},
-               {Icon::Ball, "Tap BOWL"}}};
-    case Scheme::Remote:
-      return {{{Icon::Target, "Arrows move the marker"},
-               {Icon::Swap, "The last arrow sets the swing"},
-               {Icon::Ball, "OK bowls"}}};
+      return {Gesture::SwipeAnyWay, "AIM WITH THE STICKS", "The right stick moves the ring and the left sets the swing. Then tap BOWL."};
+    default:
+      return {Gesture::ArrowKeys, "AIM WITH THE ARROWS", "They move the ring, and the last one sets the swing. Press OK to bowl."};
   }
-  return {};
 }
 
 }  // namespace
@@ -114,17 +103,10 @@ void AddAimingControls(Object& screen, Object& marker, SwingSelector& selector) 
                        .controls_ = axes};
 }
 
-Object& AddAimingTutorial(Object& screen, std::string name) {
-  Picture& card =
-      theme::Box(screen, std::move(name), At(anchor::kTopLeft, kMargin, 96, 370, 196), Rgb(0x071230, 0.85f), 18);
-  theme::Label(card, "TutorialTitle", "HOW TO BOWL", At(20, 12, 330, 32),
-               {.size = 22, .color = theme::kGold, .align = TextAlign::Left});
-  float y = 52;
-  for (const Hint& hint : HintsFor(SchemeInUse(screen.scene().engine()))) {
-    theme::Symbol(card, "HintIcon", hint.icon, At(20, y, 36, 36), theme::kSky);
-    theme::Label(card, "HintText", hint.words, At(68, y, 290, 36), {.size = 20, .align = TextAlign::Left});
-    y += 45;
-  }
+Object& AddAimingTutorial(Object& screen, const std::string& name) {
+  Picture& card = AddHintCard(screen, name, HintFor(SchemeInUse(screen.scene().engine())));
+  // Clear of the batsman, at whom the player is aiming.
+  card.place = At(anchor::kTop, 0, 12, 640, 132);
   return card.object();
 }
 

@@ -18,6 +18,6 @@ Object& AddMarker(Scene& scene);
 void AddAimingControls(Object& screen, Object& marker, SwingSelector& selector);
 
 // A picture of the controls that AddAimingControls gives the player.
-Object& AddAimingTutorial(Object& screen, std::string name);
+Object& AddAimingTutorial(Object& screen, const std::string& name);
 
 }  // namespace wickora

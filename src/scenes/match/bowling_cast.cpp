@@ -52,7 +52,7 @@ Object& AddBowlButton(MatchCast& cast, SpeedoMeterScriptForGamePlay& selector) {
   const bool above_stick = !tv && selector.UsesStick();
   return theme::PushButton(
              cast.controls, tv ? "bowlingbtnTv" : "BowlBtn_", tv ? "OK TO BOWL" : "BOWL",
-             At(anchor::kBottomRight, -28, above_stick ? -308 : -124, 222, 96),
+             At(anchor::kBottomRight, -28, above_stick ? -288 : -104, 222, 96),
              [&selector] { selector.ReadyForBowlButton(); }, theme::Tone::Primary)
       .object();
 }

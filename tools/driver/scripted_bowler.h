@@ -1,0 +1,99 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/words.h"
+#include "driver/driver.h"
+
+namespace wickora {
+
+enum class BowlingControls { Touch, Sticks, Remote };
+enum class Swing { Straight, Right, Left };
+
+// A ball as one would bowl it to a right-hander; to a left-hander it is mirrored.
+struct BallPlan {
+  float line = 0;
+  float length = 4;
+  Swing swing = Swing::Straight;
+};
+
+// What a spectator saw of one ball.
+struct BallReport {
+  Vec3 marker{0};
+  std::vector<View::Ball> flight;  // Of the delivered ball, frame by frame.
+  bool struck = false;
+  int runs = 0;
+  bool legal = true;
+  std::string how_out;  // The out card's word; empty if no wicket fell.
+  int out_scenes = 0;
+  bool watchdog = false;
+  bool board_adds_up = true;
+
+  std::optional<Vec3> PitchedAt() const;
+};
+
+struct BowlingTally {
+  int balls = 0, legal_balls = 0, runs = 0;
+  int dots = 0, singles = 0, fours = 0, sixes = 0, wides = 0;
+  int wickets = 0, bowled = 0, caught = 0, run_out = 0;
+  int watchdogs = 0, bad_boards = 0, errors = 0;
+
+  void Add(const BallReport& ball);
+  float RunsAnOver() const { return 6.0f * runs / legal_balls; }
+  std::string Summary() const;
+};
+
+struct BowlingMatch {
+  BowlingControls controls = BowlingControls::Touch;
+  BowlerTypes_ bowler = BowlerTypes_::RightMedium;
+  int overs = 10;
+  std::uint64_t seed = 1;
+};
+
+// A player who bowls an innings with only the driver's hands and eyes.
+class ScriptedBowler {
+ public:
+  // Opens the bowling scene as the menus would, with a bowler of that kind.
+  explicit ScriptedBowler(const BowlingMatch& match);
+
+  Driver& game() { return game_; }
+
+  // Waits for the bowl button, skipping the opening scenes. False once the innings is over.
+  bool AwaitBall();
+  void Aim(BallPlan plan);
+  void PressBowl();
+  // Watches until the next ball is awaited or the innings is over, and leaves any out scene alone.
+  BallReport Watch();
+  BallReport Bowl(const BallPlan& plan);
+
+  // Called after every frame of Watch.
+  std::function<void()> each_frame;
+
+ private:
+  Vec3 PlaceOf(std::string_view object);
+  bool CanBowl();
+  bool InningsOver();
+  void DragMarker(Vec3 spot);
+  void SteerMarker(Vec3 spot);
+  void ChooseSwing(Swing swing);
+  void Nudge(std::string_view stick, Vec2 direction, const std::function<bool()>& until);
+
+  BowlingControls controls_;
+  Driver game_;
+};
+
+// Ways of bowling.
+using BowlingPlan = std::function<BallPlan(Random&)>;
+BallPlan VariedBall(Random& random);
+// Full, and at the stumps.
+BallPlan GoodBall(Random& random);
+// Short, or sprayed about.
+BallPlan BadBall(Random& random);
+
+// Bowls innings after innings, from the match's seed upward, until that many balls have been added to the tally.
+void BowlSpell(BowlingMatch match, const BowlingPlan& plan, int balls, BowlingTally& tally);
+
+}  // namespace wickora
