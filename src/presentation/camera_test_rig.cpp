@@ -1,7 +1,11 @@
 #include "presentation/camera_test_rig.h"
 
+#include <utility>
+
+#include "platform/input/right_click.h"
 #include "platform/physics/body.h"
 #include "platform/render/camera.h"
+#include "platform/scene/engine.h"
 #include "platform/ui/controls.h"
 #include "presentation/camera_rigs.h"
 
@@ -13,7 +17,8 @@ void CameraRotaionTesting::OnFrame() {
   const float turn = input().axis(Axis::Horizontal) * horizontalSpeed * frame_time();
   object().SetLocalRotation(object().local_rotation() * FromYaw(turn));
   countTime_ += frame_time();
-  if (const auto click = input().right_click(); click && countTime_ >= NextBallGenerateTime_) Shoot(*click, speed);
+  const std::optional<Vec2> click = std::exchange(engine().Shared<RightClick>().position, std::nullopt);
+  if (click && countTime_ >= NextBallGenerateTime_) Shoot(*click, speed);
 }
 
 void CameraRotaionTesting::Shoot(Vec2 pointer, float speed) {

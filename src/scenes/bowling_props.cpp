@@ -61,11 +61,14 @@ void AddSticks(Object& screen) {
 Hint HintFor(Scheme scheme) {
   switch (scheme) {
     case Scheme::Touch:
-      return {Gesture::SwipeAnyWay, "DRAG TO AIM", "Move the ring to where the ball should pitch. Choose the swing, then tap BOWL."};
+      return {Gesture::SwipeAnyWay, "DRAG TO AIM",
+              "Move the ring to where the ball should pitch. Choose the swing, then tap BOWL."};
     case Scheme::Sticks:
-      return {Gesture::SwipeAnyWay, "AIM WITH THE STICKS", "The right stick moves the ring and the left sets the swing. Then tap BOWL."};
+      return {Gesture::SwipeAnyWay, "AIM WITH THE STICKS",
+              "The right stick moves the ring and the left sets the swing. Then tap BOWL."};
     default:
-      return {Gesture::ArrowKeys, "AIM WITH THE ARROWS", "They move the ring, and the last one sets the swing. Press OK to bowl."};
+      return {Gesture::ArrowKeys, "AIM WITH THE ARROWS",
+              "They move the ring, and the last one sets the swing. Press OK to bowl."};
   }
 }
 

@@ -12,13 +12,13 @@ namespace wickora {
 
 // The picture in which every ball is bowled and played: a long lens over the bowler's arm, high enough to see the
 // pitch beyond his head.
-inline constexpr Vec3 kDeliveryView{0, 6.2f, -22};
-inline constexpr Vec3 kDeliverySubject{0, 0.55f, 3.5f};
-inline constexpr float kDeliveryLens = 18;
+inline constexpr Vec3 kDeliveryView{0, 5.8f, -24};
+inline constexpr Vec3 kDeliverySubject{0, 0.65f, 2};
+inline constexpr float kDeliveryLens = 17;
 
 // A bowling player aims from nearer and higher, where the marker's whole box is in sight.
-inline constexpr Vec3 kAimingView{0, 8, -19};
-inline constexpr Vec3 kAimingSubject{0, 0.5f, 3.6f};
+inline constexpr Vec3 kAimingView{0, 7.6f, -23};
+inline constexpr Vec3 kAimingSubject{0, 1.1f, 4};
 
 Object& AddCamera(Object& parent, std::string name, Vec3 position, Vec3 subject, float lens);
 

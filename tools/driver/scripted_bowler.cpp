@@ -99,11 +99,13 @@ ScriptedBowler::ScriptedBowler(const BowlingMatch& match)
       game_({.edition = match.controls == BowlingControls::Remote ? Edition::Tv : Edition::Phone, .seed = match.seed}) {
   game_.settings().SetInt(keys::kControls, controls_ == BowlingControls::Sticks);
   TeamSelectionMainMEnu& teams = MatchSettingsOrDefault(game_.engine().scene());
+  game_.Step();
   game_.settings().SetInt(keys::kTotalOvers, match.overs);
   for (const auto& player : teams.MyTeamData_) {
     if (player->ID_ == teams.StrikeBowler_) player->BowlingStyle_ = StyleWord(match.bowler);
   }
   game_.engine().OpenScene(scene_names::kBowling);
+  game_.Step();
 }
 
 Vec3 ScriptedBowler::PlaceOf(std::string_view object) {

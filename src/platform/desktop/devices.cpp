@@ -47,7 +47,8 @@ float StickTravel(Sint16 raw) {
 
 }  // namespace
 
-Devices::Devices(Input& input, SDL_Window* window) : input_(input), window_(window) {
+Devices::Devices(Input& input, RightClick& right_click, SDL_Window* window)
+    : input_(input), right_click_(right_click), window_(window) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // The game is playable without pads, so a failure here is no error.
@@ -103,6 +104,9 @@ void Devices::HandleMouse(const SDL_Event& event) {
   if (event.type == SDL_MOUSEMOTION) {
     if (!(event.motion.state & SDL_BUTTON_LMASK)) return;
     input_.ReportTouch(kMouseTouchId, TouchPhase::Moved, Vec2(event.motion.x, event.motion.y) * pixels_per_point);
+  } else if (event.button.button == SDL_BUTTON_RIGHT && event.button.state == SDL_PRESSED) {
+    const Vec2 from_bottom_left(event.button.x, WindowPoints().y - event.button.y);
+    right_click_.position = from_bottom_left * pixels_per_point / input_.canvas_scale();
   } else if (event.button.button == SDL_BUTTON_LEFT) {
     input_.ReportTouch(kMouseTouchId, event.button.state == SDL_PRESSED ? TouchPhase::Began : TouchPhase::Ended,
                        Vec2(event.button.x, event.button.y) * pixels_per_point);

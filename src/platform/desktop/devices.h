@@ -3,13 +3,14 @@
 #include <SDL.h>
 
 #include "platform/input/input.h"
+#include "platform/input/right_click.h"
 
 namespace wickora {
 
 // Reports the keyboard, the mouse, fingers and game-pads to a game's input.
 class Devices {
  public:
-  Devices(Input& input, SDL_Window* window);
+  Devices(Input& input, RightClick& right_click, SDL_Window* window);
   ~Devices();
 
   void Handle(const SDL_Event& event);
@@ -22,6 +23,7 @@ class Devices {
   Vec2 WindowPoints() const;
 
   Input& input_;
+  RightClick& right_click_;
   SDL_Window* window_;
 };
 

@@ -33,7 +33,7 @@ class GameWindow {
   GameWindow(Engine& engine, const WindowSetup& setup)
       : engine_(engine),
         window_(setup.title, setup.size, setup.fullscreen ? GlWindow::Kind::Fullscreen : GlWindow::Kind::Windowed),
-        devices_(engine.Shared<Input>(), window_.handle()),
+        devices_(engine.Shared<Input>(), engine.Shared<RightClick>(), window_.handle()),
         speaker_(engine) {
     SDL_GL_SetSwapInterval(1);
   }

@@ -14,10 +14,10 @@
 namespace wickora {
 namespace {
 
-// The chase starts behind a pace bowler's mark, and has all but reached the delivery view when he releases.
-constexpr Vec3 kChaseStart{0, kDeliveryView.y, -46};
-constexpr float kChaseOvershoot = 2;
-constexpr float kChaseDamping = 0.62f;
+// The chase runs in behind a pace bowler, looking at a point ahead of him, and comes to rest in the delivery view just
+// before he releases.
+constexpr Vec3 kChaseStart{0, kDeliveryView.y, -42};
+constexpr float kChaseLead = 11;
 constexpr float kSpinMoveSeconds = 3;
 
 // The batting scene's play camera rides a dolly, which the push-in runs to the end of its track.
@@ -29,12 +29,17 @@ constexpr Vec3 kSquareView{-38, 9, 0};
 constexpr Vec3 kChest{0, 1.05f, 0};
 constexpr float kCloseUpLens = 30;
 
-SmoothCameraOrbit& AddChase(Object& camera, Object& play_view) {
+SmoothCameraOrbit& AddChase(Object& camera, MatchCast& cast) {
+  Object& target = cast.play_view.CreateChild("CameraTarget");
+  target.FollowPose([bowler = cast.bowler] {
+    Pose ahead{.position = kDeliverySubject};
+    if (bowler) ahead.position.z = std::min(ahead.position.z, bowler->object().position().z + kChaseLead);
+    return ahead;
+  });
   SmoothCameraOrbit& chase = camera.Add<SmoothCameraOrbit>();
-  chase.target = play_view.CreateChild("CameraTarget", kDeliverySubject);
-  chase.distance = kDeliverySubject.z - kDeliveryView.z - kChaseOvershoot;
+  chase.target = target;
+  chase.distance = kDeliverySubject.z - kDeliveryView.z;
   chase.height = kDeliveryView.y - kDeliverySubject.y;
-  chase.damping = kChaseDamping;
   chase.smoothRotation = false;
   return chase;
 }
@@ -96,7 +101,7 @@ BattingCameraRigs AddBattingCameras(MatchCast& cast) {
                        KeyOfView(kSpinMoveSeconds, kDeliveryView, kDeliverySubject, origin)};
   };
   Object& camera = AddCamera(dolly, "Main Camera", spin_start * Vec3(0, 1, 1), kDeliverySubject, kDeliveryLens);
-  SmoothCameraOrbit& chase = AddChase(camera, cast.play_view);
+  SmoothCameraOrbit& chase = AddChase(camera, cast);
   Animator& animation = AddCameraMoves(
       camera, {{"SpinPlay", spin_move(spin_start)}, {"SpinPlayLeft", spin_move(spin_start * Vec3(-1, 1, 1))}});
 
@@ -111,10 +116,8 @@ Animator& AddBowlingCameras(MatchCast& cast) {
   Animator& animation =
       AddCameraMoves(camera, {{"Initial", {aiming}}, {"Move2", {aiming, delivery}}, {"Move2Left", {aiming, delivery}}});
 
-  // This one starts nearer, as it moves only from the bowler's first stride.
-  Object& run_up =
-      AddCamera(cast.play_view, "RunUpCamera", kChaseStart + kForward * 4.0f, kDeliverySubject, kDeliveryLens);
-  AddChase(run_up, cast.play_view).damping = kChaseDamping * 1.2f;
+  Object& run_up = AddCamera(cast.play_view, "RunUpCamera", kChaseStart, kDeliverySubject, kDeliveryLens);
+  AddChase(run_up, cast);
 
   EnterCameras(cast, camera, run_up);
   return animation;
