@@ -16,6 +16,9 @@ using figure::Detail;
 constexpr KitColours kWhites{.shirt = 0xf3f0e4, .trousers = 0xebe7d8, .trim = 0x1d3461};
 constexpr KitColours kUmpireColours{.shirt = 0xe2384d, .trousers = 0x1c1e26, .trim = 0x1c1e26};
 
+// The ball is larger than life, to be seen in flight; in a hand it would be as big as a head.
+constexpr float kHeldBallScale = 0.55f;
+
 using Shape = MeshData (*)(Outfit, Detail);
 
 std::shared_ptr<const Skeleton> MakeSkeleton() {
@@ -101,7 +104,7 @@ Figure MakeFigure(Object& body, const FigureSetup& setup) {
                       .headgear = model.CreateChild("Headgear"),
                       .left_hand = socket("LeftHand", kHand + kLeftSide, palm),
                       .right_hand = socket("RightHand", kHand + kRightSide, palm),
-                      .ball = socket("BallHold", figure::kBall, {}),
+                      .ball = socket("BallHold", figure::kBall, {}).SetLocalScale(Vec3(kHeldBallScale)),
                       .bat = socket("BatMiddle", kHand + kRightSide,
                                     {bat.position - bat.rotation * kUp * figure::kBatMiddle, bat.rotation})};
   Dress(figure, setup, wardrobe);
