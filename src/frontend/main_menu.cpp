@@ -15,8 +15,7 @@ namespace {
 constexpr float kFirstMusicVolume = 0.5f;
 
 std::string ScoreLine(const SavedMatch& match) {
-  const std::string score = fmt::format("{} after {} of {} overs", match.innings.ScoreText(),
-                                        match.innings.RoundTheScore(), match.TotalOvers);
+  const std::string score = fmt::format("{} after {} overs", match.innings.ScoreText(), match.innings.RoundTheScore());
   return match.TargetScore > 0 ? fmt::format("{}, chasing {}", score, match.TargetScore) : score;
 }
 

@@ -41,7 +41,7 @@ void AddBackdrop(Object& root, const MenuTeams& teams, bool tv) {
 }
 
 Widget& AddOnlineMarker(Parent page) {
-  Picture& marker = Symbol(page, "OnlineStatusImage_", Icon::Globe, At(358, 45, 28, 28), kSky);
+  Picture& marker = Symbol(page, "OnlineStatusImage_", Icon::Globe, At(282, 68, 22, 22), kGreen);
   marker.Hide();
   return marker;
 }
