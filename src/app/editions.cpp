@@ -3,6 +3,7 @@
 #include "core/scene_names.h"
 #include "scenes/match/match_scene.h"
 #include "scenes/menu/menu_scene.h"
+#include "scenes/match/match_scene.h"
 #include "scenes/splash.h"
 
 namespace wickora {
