@@ -4,6 +4,8 @@
 #include "scenes/match/match_scene.h"
 #include "scenes/menu/menu_scene.h"
 #include "scenes/match/match_scene.h"
+#include "scenes/menu/menu_scene.h"
+#include "scenes/practice/practice_scenes.h"
 #include "scenes/splash.h"
 
 namespace wickora {
@@ -21,6 +23,9 @@ std::vector<SceneEntry> PhoneAndTvScenes() {
       {kGamePlay, BuildMenuScene},
       {kBatting, BuildBattingScene},
       {kBowling, BuildBowlingScene},
+      {kBattingPractice, BuildBattingPractice},
+      {kBattingPracticeVr, BuildBattingPracticeVr},
+      {kBowlingPractice, BuildBowlingPractice},
   };
 }
 

@@ -38,6 +38,8 @@ void Batsman::PlayStroke(ShotName stroke) {
 BallScript& Batsman::StrikeBall(int direction_index, bool lofted) {
   rig->source_->Play();
   if (ball_) ball_->object().Destroy();
+  // He swivels out of the way of his own stroke.
+  object().Get<Collider>()->SetEnabled(false);
   const Object& launch_point = rig->CommonScript_->GetThisDirectionOfShot(direction_index, lofted);
   ball_ = scene().Spawn(rig->NewFakeBall_, launch_point.position()).Get<BallScript>();
   ball_->body().AddImpulse(-LegSide() * ForceAmount_ * launch_point.right());
@@ -51,6 +53,7 @@ void Batsman::TakeGuard() {
   if (ball_) ball_->object().Destroy();
   ball_ = nullptr;
   object().SetPose({OrigionalPositionBatsman_, InitalRotation_});
+  object().Get<Collider>()->SetEnabled(true);
   anim().Reset();
 }
 

@@ -14,6 +14,7 @@ namespace {
 constexpr float RunCompletionDistance_ = 1;
 constexpr float kShortestDive = 2;
 constexpr float kLongestDive = 7;
+constexpr float kReachAtFullLength = 2.4f;
 constexpr float kSlideSpeed = 11;  // Units a second.
 constexpr float kTurnRate = 14;    // Of the remaining turn, a second.
 // The batsmen run on either side of the pitch.
@@ -97,7 +98,10 @@ void NonStrikerBatsman::CountRun() {
 }
 
 void NonStrikerBatsman::SlideHome() {
-  object().SetPosition(MoveTowards(object().position(), Crease(!forward_), kSlideSpeed * frame_time()));
+  const Vec3 crease = Crease(!forward_);
+  const float short_by = glm::distance(object().position(), crease) - kReachAtFullLength;
+  if (short_by <= 0) return;
+  object().SetPosition(MoveTowards(object().position(), crease, std::min(short_by, kSlideSpeed * frame_time())));
 }
 
 void NonStrikerBatsman::TurnForTheRun() {

@@ -1,6 +1,7 @@
 #include "frontend/main_menu.h"
 
 #include "core/edition.h"
+#include "core/scene_names.h"
 #include "core/settings_keys.h"
 #include "frontend/team_menu.h"
 #include "match/saved_match.h"
@@ -77,6 +78,16 @@ void MainMenuScript::QuickPlayFunc(int heading) {
   links->teamSelection_->GameModeName_ = "QuickPlay";
   links->MainTextHeader_->text = DifCricModeNames_.at(heading);
   links->BallMaterial_->texture = links->limited_overs_ball;
+}
+
+void MainMenuScript::PracticeMode() {
+  engine().Shared<StoredSettings>().SetInt(keys::kBattingPracticeType, 0);
+  ModeSelectionBtnPractice("NonVR");
+}
+
+void MainMenuScript::ModeSelectionBtnPractice(std::string_view ModeType) {
+  links->canvasLoading_->LoadLevelNext(ModeType == "NonVR" ? scene_names::kBattingPractice
+                                                           : scene_names::kBattingPracticeVr);
 }
 
 void MainMenuScript::OfferSavedMatch() {

@@ -51,6 +51,9 @@ class MainMenuScript final : public Component {
   std::vector<std::string> DifCricModeNames_{"QUICK PLAY"};
 
   void QuickPlayFunc(int heading);
+  void PracticeMode();
+  // "NonVR" opens the practice with the stroke drill; any other word, the one without.
+  void ModeSelectionBtnPractice(std::string_view ModeType);
   // Yes resumes the saved match; no abandons it as a match without result.
   void YesAndNoBtnOnSavedGamePanel(bool yes);
   // Opens an http or https address in the browser, and refuses anything else.

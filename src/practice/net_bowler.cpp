@@ -50,6 +50,7 @@ void BowlerPractice::AllowSideStep(bool allow) {
 void BowlerPractice::ReadyBtnFunc() {
   if (!waiting()) return;
   links->instructions->Dismiss();
+  rig->Batsman_->anim().Fire("BattingIdle");
   links->camera_animation->Fire("Run");
   RunUp();
 }

@@ -12,27 +12,24 @@ namespace {
 // In the figure's own measure. He stands side-on, so he is narrow to the bowler.
 constexpr CapsuleShape kBody{.radius = 0.17f, .height = 1.8f, .centre = {0, 0.9f, 0}};
 
-// Where struck balls start, from a right-hander's feet and in the world's axes: at the bat, and clear of his body and
-// his stumps. A launch's angles are local, so each point has a parent that turns them toward its part of the field.
-struct LaunchPlace {
-  Vec3 offset;
-  Vec3 parent_euler;
-};
-constexpr LaunchPlace kLaunchPlaces[] = {
-    {{-1.0f, 1.0f, -0.7f}, {0, 0, 0}},     // Cuts and cover drives.
-    {{-0.55f, 0.7f, -1.1f}, {0, -55, 0}},  // Straight drives.
-    {{-1.15f, 1.0f, 0.2f}, {0, 0, 0}},     // The late cut.
-    {{-0.35f, 0.7f, -1.1f}, {0, 0, 0}},    // On drives.
-    {{0.0f, 1.1f, -0.8f}, {0, 0, -70}},    // The glance and the hook.
-    {{-0.2f, 1.1f, -0.9f}, {0, 0, 180}},   // The pull and the sweep.
+// A launch's angles are local, so each launch point has a parent that turns them toward its part of the field. These
+// are the parents' angles in the world, for a right-hander.
+constexpr Vec3 kLaunchFrames[] = {
+    {0, 0, 0},    // Cuts and cover drives.
+    {0, -55, 0},  // Straight drives.
+    {0, 0, 0},    // The late cut.
+    {0, 0, 0},    // On drives.
+    {0, 0, -70},  // The glance and the hook.
+    {0, 0, 180},  // The pull and the sweep.
 };
 
-OneCommonScript::LaunchPoints AddLaunchPoints(Object& batsman) {
+// The points go wherever the middle of the bat goes, without turning with it.
+OneCommonScript::LaunchPoints AddLaunchPoints(Object& batsman, const Object& bat) {
+  Object& middle = batsman.CreateChild("MiddleOfBat");
+  middle.FollowPose([&batsman, &bat] { return Pose{.position = batsman.ToLocal(bat.position())}; });
   OneCommonScript::LaunchPoints points;
   for (std::size_t i = 0; i < points.size(); ++i) {
-    Object& parent = batsman.CreateChild("LaunchFrame");
-    parent.SetPosition(batsman.position() + kLaunchPlaces[i].offset).SetEuler(kLaunchPlaces[i].parent_euler);
-    points[i] = parent.CreateChild("LaunchPoint");
+    points[i] = middle.CreateChild("LaunchFrame").SetEuler(kLaunchFrames[i]).CreateChild("LaunchPoint");
   }
   return points;
 }
@@ -44,7 +41,7 @@ BattingEnd BuildBattingEnd(Scene& scene, const TeamKit& kit) {
   batsman.SetTag("Batsman").SetLocalScale(Vec3(ground::kStrikerScale));
   const Figure figure = MakeFigure(batsman, {.outfit = Outfit::Batsman, .moves = "batsman", .kit = kit, .look = 1});
   batsman.Add<Collider>(kBody);
-  return {batsman, figure, scene.Create("ShotModel").Add<OneCommonScript>(), AddLaunchPoints(batsman)};
+  return {batsman, figure, scene.Create("ShotModel").Add<OneCommonScript>(), AddLaunchPoints(batsman, figure.bat)};
 }
 
 void EquipBatsman(Batsman& batsman, const BattingEnd& end, const Template& struck_ball) {

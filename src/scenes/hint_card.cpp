@@ -5,8 +5,6 @@
 namespace wickora {
 namespace {
 
-constexpr float kDrawingWidth = 170;
-
 void AddArrow(Widget& drawing, Icon icon, Vec2 place) {
   theme::Symbol(drawing, "Arrow", icon, At(anchor::kCentre, place.x, place.y, 32, 32), theme::kGold);
 }
@@ -41,16 +39,14 @@ void DrawGesture(Widget& drawing, Gesture gesture) {
 }  // namespace
 
 Picture& AddHintCard(theme::Parent parent, const std::string& name, const Hint& hint) {
-  Picture& card = theme::Box(parent, name, At(anchor::kTop, 0, 84, 640, 132), Color(Vec3(theme::kNight), 0.9f), 18);
+  Picture& card =
+      theme::Box(parent, name, At(anchor::kTopRight, -20, 96, 400, 232), Color(Vec3(theme::kNight), 0.9f), 18);
   card.border_width = 2;
   card.border_color = theme::kGold;
   card.shadow = 6;
-  DrawGesture(theme::Group(card, "Drawing", At(anchor::kLeft, 8, 0, kDrawingWidth, 120)), hint.gesture);
-  const float left = kDrawingWidth + 20;
-  theme::Label(card, name + "Title", hint.title, At(left, 14, 430, 36),
-               {.size = 27, .color = theme::kGold, .align = TextAlign::Left});
-  theme::Label(card, name + "Text", hint.words, Inset(left, 50, 20, 12),
-               {.size = 20, .align = TextAlign::Left, .wraps = true});
+  DrawGesture(theme::Group(card, "Drawing", Strip(46, 116)), hint.gesture);
+  theme::Label(card, name + "Title", hint.title, Strip(10, 36, 16), {.size = 26, .color = theme::kGold});
+  theme::Label(card, name + "Text", hint.words, Inset(16, 162, 16, 8), {.size = 18, .wraps = true});
   card.Hide();
   return card;
 }

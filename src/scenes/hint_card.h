@@ -15,8 +15,8 @@ struct Hint {
   std::string words;
 };
 
-// A card near the top of the screen that shows and says what to do. It starts hidden and lets touches through. Its
-// words are the text named `name` + "Text".
+// A card at the top right of the screen, clear of the pitch, that shows and says what to do. It starts hidden and lets
+// touches through. Its words are the text named `name` + "Text".
 Picture& AddHintCard(theme::Parent parent, const std::string& name, const Hint& hint);
 
 }  // namespace wickora

@@ -24,6 +24,8 @@ namespace {
 
 // The controls keep this far above the bottom of the screen, clear of the score bar.
 constexpr float kAboveScoreBar = 100;
+// He stands beside the bowler and runs beside the striker, who are drawn to different scales.
+constexpr float kNonStrikerScale = (ground::kBowlerScale + ground::kStrikerScale) / 2;
 
 void WireRunner(MatchCast& cast, NonStrikerBatsman& runner, NonStrikerBatsman& partner) {
   const auto break_wicket = [bowler = cast.bowler, keeper = cast.keeper](ThrowSide end) {
@@ -145,7 +147,7 @@ void AddBatting(MatchCast& cast) {
                           .Fielders_ = fielders};
 
   Object& partner = cast.scene.Create("NonStrikerEnd");
-  partner.SetLocalScale(Vec3(ground::kBowlerScale));
+  partner.SetLocalScale(Vec3(kNonStrikerScale));
   MakeFigure(partner, {.outfit = Outfit::Batsman, .moves = "batsman", .kit = cast.batting_kit, .look = 2});
   cast.non_striker = partner.Add<NonStrikerBatsman>(NonStrikerBatsman::Role::NonStriker);
 }

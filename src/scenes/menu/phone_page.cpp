@@ -17,6 +17,7 @@ struct MenuEntry {
 std::vector<MenuEntry> MenuEntries(MenuCast& cast, const Action& open_teams, const Action& open_reward) {
   return {
       {"TeamSelectionBtn", Icon::People, "TEAMS", open_teams},
+      {"PracticeMode", Icon::Bat, "PRACTICE", [&menu = cast.menu] { menu.PracticeMode(); }},
       {"StoreBtnFunc", Icon::Shirt, "KIT STORE", BuildKitStore(cast)},
       {"GetFreeCoinsPanel", Icon::Gift, "DAILY COINS", open_reward},
       {"TeamStatsFunc", Icon::Statistics, "STATISTICS", BuildStatisticsPanel(cast)},

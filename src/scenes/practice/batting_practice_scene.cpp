@@ -17,6 +17,7 @@ namespace wickora {
 namespace {
 
 constexpr Vec3 kCameraPlace{-1.7f, 7, -36};
+constexpr Vec3 kWholePitch{-0.6f, 0, -7.5f};
 constexpr float kDollySeconds = 3;
 // Nearer than the match's, for practice's wider lens.
 constexpr Vec3 kCloseView{0, 5.6f, -18};
@@ -29,7 +30,7 @@ struct PracticeCamera {
 // The bowler places the camera on its dolly, and the dolly carries it in behind him.
 PracticeCamera AddPracticeCamera(Scene& scene) {
   Object& dolly = scene.Create("CameraDolly");
-  Object& camera = AddCamera(dolly, "Main Camera", kCameraPlace, kDeliverySubject, kDeliveryLens);
+  Object& camera = AddCamera(dolly, "Main Camera", kCameraPlace, kWholePitch, kDeliveryLens);
   const Quat turn = LookRotation(kDeliverySubject - kCloseView) * glm::inverse(camera.rotation());
   const PoseKey close{kDollySeconds, kCloseView - turn * kCameraPlace, glm::degrees(glm::eulerAngles(turn))};
   return {camera, AddCameraMoves(dolly, {{"Home", {PoseKey{}}}, {"Run", {PoseKey{}, close}}})};
