@@ -3,8 +3,6 @@
 #include "core/scene_names.h"
 #include "scenes/match/match_scene.h"
 #include "scenes/menu/menu_scene.h"
-#include "scenes/match/match_scene.h"
-#include "scenes/menu/menu_scene.h"
 #include "scenes/practice/practice_scenes.h"
 #include "scenes/splash.h"
 

@@ -14,7 +14,7 @@ namespace {
 constexpr float kLongestWait = 90;  // Seconds.
 constexpr Vec2 kFlick{40, 0};       // Pixels in one frame.
 // Each further run needs the ball this much farther away.
-constexpr float kFartherForAnotherRun = 20;
+constexpr float kFartherForAnotherRun = 26;
 // A ball that moves less than this between two looks has been stopped.
 constexpr float kRolling = 0.6f;
 
@@ -124,7 +124,7 @@ StrokePlan VariedStroke(Random& random) {
           .leg_side = random.Chance(0.5f),
           .too_wide = random.Float(0.9f, 1.6f),
           .distance = random.Float(1, 6) + random.Float(1, 6),
-          .run_beyond = random.Float(12, 26),
+          .run_beyond = random.Float(4, 13),
           .turns_back = random.Chance(0.05f),
           .dives = random.Chance(0.5f)};
 }
