@@ -132,10 +132,10 @@ void BuildTrophy(MeshBuilder& mesh) {
 
 void BuildMarker(MeshBuilder& mesh) {
   constexpr Color kBlue = Rgb(0x12a5ff);
-  const std::array<Band, 4> rings{{{{0, 0}, {0.1f, 0}, kWhite},
+  const std::array<Band, 4> rings{{{{0, 0}, {0.1f, 0}, Shaded(kBlue, 0.7f)},
                                    {{0.1f, 0}, {0.33f, 0}, Faded(kBlue, 0.35f)},
                                    {{0.33f, 0}, {0.45f, 0}, kBlue},
-                                   {{0.45f, 0}, {0.5f, 0}, kWhite}}};
+                                   {{0.45f, 0}, {0.5f, 0}, Shaded(kBlue, 0.55f)}}};
   for (const Band& ring : rings) Sweep(mesh, {.pieces = 32}, ring);
 }
 

@@ -113,6 +113,7 @@ TextureRef CrowdPicture(const StadiumStyle& style, int block, int pose) {
 TextureRef CrowdSheet(const StadiumStyle& style, int block) {
   const auto paint = [=] {
     Image sheet{kPictureSize.x, kPictureSize.y * kCrowdPoses};
+    sheet.pixels.reserve(static_cast<std::size_t>(sheet.width * sheet.height));
     for (int pose = 0; pose < kCrowdPoses; ++pose) {
       const Image cell = PaintCrowd(style, block, pose);
       sheet.pixels.insert(sheet.pixels.end(), cell.pixels.begin(), cell.pixels.end());

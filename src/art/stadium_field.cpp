@@ -81,19 +81,23 @@ float Wear(Vec2 point) {
 
 Color PitchColorAt(Vec2 point, float grain, const StadiumStyle& style) {
   const float rolled = Mottle(point * Vec2(5, 0.25f)), blotches = Mottle(point * Vec2(2.2f, 1.1f));
-  const float crumbs = Mottle(point * Vec2(17, 9));
-  Color clay = Lerp(Rgb(0xd2b67e), Rgb(0xb9b271), 0.35f + 0.25f * blotches + 0.2f * rolled);
+  const float crumbs = 0.65f * Mottle(point * Vec2(15, 8)) + 0.55f * Mottle(point * Vec2(40, 19));
+  Color clay = Lerp(Rgb(0xccae76), Rgb(0xb0a869), 0.35f + 0.25f * blotches + 0.2f * rolled);
   clay = Lerp(clay, Rgb(0x9a7748), Wear(point) * (0.85f + 0.5f * crumbs));
 
+  // Hairline cracks run where the mottling crosses zero, and only in the drier places.
+  const float crack = Clamp01(1 - std::abs(Mottle(point * Vec2(4.5f, 3) + 0.2f * crumbs)) * 18);
+  clay = Shaded(clay, 1 - 0.14f * crack * Clamp01(0.3f - blotches));
+
   const float beyond = std::max((std::abs(point.x) - 1.72f) * 5, (std::abs(point.y) - 9.9f) * 0.7f);
-  const float grassed = glm::smoothstep(-0.5f, 1.0f, beyond + 0.2f * crumbs + 0.15f * blotches);
+  const float grassed = glm::smoothstep(-0.2f, 0.7f, beyond + 0.35f * crumbs + 0.12f * blotches);
   return Shaded(Lerp(clay, Shaded(SquareGrass(style), 0.96f), grassed),
-                1 + 0.018f * (rolled + crumbs) + (0.025f + 0.05f * grassed) * grain);
+                1 + 0.028f * (rolled + crumbs) + (0.025f + 0.05f * grassed) * grain);
 }
 
 // Finer across than along, because it is mostly seen foreshortened from one end.
 Image PaintPitch(const StadiumStyle& style) {
-  Painter painter(320, 640);
+  Painter painter(384, 1024);
   painter.Fill(Paint([&](Vec2 pixel) {
     const Vec2 point = (pixel / painter.size() - 0.5f) * Vec2(1, -1) * kPitchSize;
     return PitchColorAt(point, Speckle(static_cast<int>(pixel.x), static_cast<int>(pixel.y)), style);

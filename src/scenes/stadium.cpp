@@ -78,7 +78,7 @@ Object& AddBanners(Object& root) {
   add("BalconyBoards", BuildBalconyBoards).Add<AdsSwap_>(adverts, 18.0f);
 
   adverts.clear();
-  for (int i = 0; i < kPosterCount; ++i) adverts.push_back(MakeTexture([i] { return PaintPoster(i, 384); }));
+  for (int i = kPosterCount - 1; i >= 0; --i) adverts.push_back(MakeTexture([i] { return PaintPoster(i, 384); }));
   add("BigScreens", BuildBigScreens).Add<AdsSwap>(adverts, 8.0f);
   return banners;
 }

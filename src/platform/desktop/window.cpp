@@ -1,5 +1,7 @@
 #include "platform/desktop/window.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -52,6 +54,8 @@ class GameWindow {
       engine_.Advance(std::min(seconds, kLongestPicture));
       speaker_.Follow();
       Draw();
+      // A stall means that a scene and its art were made, which leaves much freed memory behind.
+      if (seconds > kLongestPicture) malloc_trim(0);
       renderer_.smooth_edges = governor_.AllowsSmoothing(seconds);
       std::this_thread::sleep_until(start + shortest_picture());
     }
