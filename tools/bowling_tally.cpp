@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
   const std::pair<const char*, BowlingPlan> plans[] = {{"varied", VariedBall}, {"good", GoodBall}, {"bad", BadBall}};
   for (const BowlerTypes_ bowler : {BowlerTypes_::RightMedium, BowlerTypes_::RightOffSpinner}) {
     for (const auto& [name, plan] : plans) {
-      BowlingTally tally;
+      MatchTally tally;
       BowlSpell({.bowler = bowler}, plan, balls, tally);
       fmt::print("{}, {}: {}\n", StyleWord(bowler), name, tally.Summary());
     }

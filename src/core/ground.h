@@ -15,7 +15,7 @@ inline constexpr float kKeeperUpZ = 9.5f;  // Behind the window in which a wide 
 inline constexpr float kStumpsZ = 8.5f;  // The striker's; the bowler's are at minus this.
 inline constexpr float kStumpsHeight = 1.05f;
 inline constexpr float kCreaseZ = 7.17f;
-inline constexpr float kRunnerSpeed = 5.5f;  // Units a second.
+inline constexpr float kRunnerSpeed = 6;  // Units a second.
 
 // The bowling end. With these release points and the delivered ball's mass, the tables pitch on the marker.
 inline constexpr float kBowlerScale = 1.2f;

@@ -116,9 +116,9 @@ TEST_F(PracticeTest, TheDrillPlaysAndMarksEveryStrokeAndHandsOverOnce) {
 TEST_F(PracticeTest, EachBallFacedIsGradedByHowNearItWas) {
   Open(scene_names::kBattingPracticeVr, {.instructions = false});
   // The ball comes about half a unit nearer while the finger moves.
-  const std::pair<float, const char*> kBalls[] = {{14, "Too Early"}, {11, "Too Early"},  {9.3f, "Early"},
-                                                  {8.2f, "Good"},    {7.2f, "Perfect"},  {5.2f, "Good"},
-                                                  {4.1f, "Late"},    {3.1f, "Too Late"}, {1.5f, "Too Late"}};
+  const std::pair<float, const char*> kBalls[] = {
+      {14, "Too Early"}, {11, "Too Early"}, {9.3f, "Early"},    {8.2f, "Good"},     {7.2f, "Perfect"},
+      {5.2f, "Good"},    {4.1f, "Late"},    {3.1f, "Too Late"}, {1.5f, "Too Late"}, {6.2f, "Good"}};
   int struck = 0;
   for (const auto& [distance, words] : kBalls) {
     game.Press("ReadyBtn_");
@@ -177,7 +177,7 @@ TEST_F(PracticeTest, TimeNeverStandsWithoutAnInstruction) {
 TEST_F(PracticeTest, BowlingIsGuidedAndTheSwingsBendOppositeWays) {
   Open(scene_names::kBowlingPractice, {});
   float line[3];
-  for (int ball = 0; ball < 6; ++ball) {
+  for (int ball = 0; ball < 30; ++ball) {
     ASSERT_TRUE(game.StepUntil([&] { return TimeStands(); }, 10));
     ASSERT_TRUE(game.TextOf("Guideline_Text"));
     game.Press(fmt::format("ArrowButton1_{}", ball % 3));

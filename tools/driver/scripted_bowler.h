@@ -1,12 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <optional>
-#include <string>
-#include <vector>
+#include <string_view>
 
 #include "core/words.h"
-#include "driver/driver.h"
+#include "driver/spectator.h"
 
 namespace wickora {
 
@@ -18,32 +16,6 @@ struct BallPlan {
   float line = 0;
   float length = 4;
   Swing swing = Swing::Straight;
-};
-
-// What a spectator saw of one ball.
-struct BallReport {
-  Vec3 marker{0};
-  std::vector<View::Ball> flight;  // Of the delivered ball, frame by frame.
-  bool struck = false;
-  int runs = 0;
-  bool legal = true;
-  std::string how_out;  // The out card's word; empty if no wicket fell.
-  int out_scenes = 0;
-  bool watchdog = false;
-  bool board_adds_up = true;
-
-  std::optional<Vec3> PitchedAt() const;
-};
-
-struct BowlingTally {
-  int balls = 0, legal_balls = 0, runs = 0;
-  int dots = 0, singles = 0, fours = 0, sixes = 0, wides = 0;
-  int wickets = 0, bowled = 0, caught = 0, run_out = 0;
-  int watchdogs = 0, bad_boards = 0, errors = 0;
-
-  void Add(const BallReport& ball);
-  float RunsAnOver() const { return 6.0f * runs / legal_balls; }
-  std::string Summary() const;
 };
 
 struct BowlingMatch {
@@ -73,9 +45,7 @@ class ScriptedBowler {
   std::function<void()> each_frame;
 
  private:
-  Vec3 PlaceOf(std::string_view object);
   bool CanBowl();
-  bool InningsOver();
   void DragMarker(Vec3 spot);
   void SteerMarker(Vec3 spot);
   void ChooseSwing(Swing swing);
@@ -94,6 +64,6 @@ BallPlan GoodBall(Random& random);
 BallPlan BadBall(Random& random);
 
 // Bowls innings after innings, from the match's seed upward, until that many balls have been added to the tally.
-void BowlSpell(BowlingMatch match, const BowlingPlan& plan, int balls, BowlingTally& tally);
+void BowlSpell(BowlingMatch match, const BowlingPlan& plan, int balls, MatchTally& tally);
 
 }  // namespace wickora
