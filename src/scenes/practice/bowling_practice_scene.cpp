@@ -70,7 +70,7 @@ void BuildBowlingPractice(Scene& scene) {
   batsman.links = {.BowlerPractice_ = bowler, .ballPitchPos_ = stage.marker};
   bowler.links = {.SpeedoMeter_ = selector,
                   .SwingMeter_ = AddCaption(stage.screen, "SwingMeter_", "Pace: the ball swings in the air",
-                                            At(anchor::kBottomLeft, 28, -70, 300, 40)),
+                                            At(anchor::kBottomLeft, 28, -36, 300, 40)),
                   .camAnim_ = AddPracticeCamera(scene),
                   .menu = stage.menu};
   AddSkipButton(stage, "SkipBtnFunction", [&bowler] { bowler.SkipBtnFunction(); });
