@@ -12,8 +12,7 @@ constexpr BodyDefinition kDeliveredBody{
 
 constexpr BodyDefinition kStruckBody{.radius = ground::kBallRadius,
                                      .mass = ground::kStruckBallMass,
-                                     .drag = ground::kStruckBallDrag,
-                                     .bounciness = ground::kStruckBallBounciness};
+                                     .bounciness = ground::kStruckBallBounciness, .grip = ground::kOutfieldGrip, .rolling_resistance = ground::kOutfieldRollingResistance};
 
 Template PlayedBall(std::string name, const BodyDefinition& body, bool struck, const BallRecipe& recipe) {
   return {std::move(name), [=](Object& ball) {

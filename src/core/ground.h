@@ -36,11 +36,13 @@ inline constexpr float kMarkerWanderRate = 5;  // Of the remaining way, a second
 inline constexpr float kBallRadius = 0.09f;
 inline constexpr float kDeliveredBallMass = 0.8f;
 inline constexpr float kDeliveredBallBounciness = 0.55f;
-inline constexpr float kStruckBallMass = 1;
-inline constexpr float kStruckBallDrag = 0.05f;  // Of its speed, a second.
+// With the outfield's pace and the field setting, this makes about 9 an over: wickora-bowling-tally measures it.
+inline constexpr float kStruckBallMass = 1.15f;
 inline constexpr float kStruckBallBounciness = 0.3f;
 
 // The outfield.
+inline constexpr float kOutfieldGrip = 0.2f;  // The share of its speed that a struck ball loses in each bounce.
+inline constexpr float kOutfieldRollingResistance = 6;  // Units a second, each second.
 inline constexpr float kBoundaryRadius = 66;
 inline constexpr float kFielderSpeed = 8;  // Units a second.
 

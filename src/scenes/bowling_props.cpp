@@ -107,10 +107,7 @@ void AddAimingControls(Object& screen, Object& marker, SwingSelector& selector) 
 }
 
 Object& AddAimingTutorial(Object& screen, const std::string& name) {
-  Picture& card = AddHintCard(screen, name, HintFor(SchemeInUse(screen.scene().engine())));
-  // Clear of the batsman, at whom the player is aiming.
-  card.place = At(anchor::kTop, 0, 12, 640, 132);
-  return card.object();
+  return AddHintCard(screen, name, HintFor(SchemeInUse(screen.scene().engine()))).object();
 }
 
 }  // namespace wickora

@@ -14,17 +14,18 @@ struct FieldingPosition {
   constexpr bool leg_side() const { return spot.x > 0; }
 };
 
-// A one-day field: five saving the single and four on the rope.
+// A twenty-over field. Nobody stands where the pull, the hook or the upper cut usually comes down, or every other one
+// would be caught.
 inline constexpr std::array<FieldingPosition, 9> kFieldSetting{{
-    {"Third man", {-22, 0, 52}},
-    {"Point", {-24, 0, 10}},
-    {"Extra cover", {-20, 0, -15}},
-    {"Deep cover", {-52, 0, -17}},
-    {"Mid-off", {-9, 0, -30}},
-    {"Long-on", {17, 0, -54}},
-    {"Midwicket", {22, 0, -9}},
-    {"Deep square leg", {54, 0, 16}},
-    {"Short fine leg", {15, 0, 28}},
+    {"Third man", {-25, 0, 50}},
+    {"Backward point", {-34, 0, 18}},
+    {"Extra cover", {-23, 0, -19}},
+    {"Deep cover", {-51, 0, -20}},
+    {"Mid-off", {-8, 0, -30}},
+    {"Long-on", {16, 0, -53}},
+    {"Midwicket", {33, 0, -6}},
+    {"Deep backward square leg", {51, 0, 38}},
+    {"Fine leg", {10, 0, 44}},
 }};
 
 // At this scale the sprint clip covers ground::kFielderSpeed.

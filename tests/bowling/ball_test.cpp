@@ -82,7 +82,7 @@ TEST_F(BallTest, TheFastestBallNeverPassesThroughTheStumps) {
 }
 
 TEST_F(BallTest, ABoundaryIsReportedOnceAsSixOnTheFullAndFourOtherwise) {
-  for (const Vec3& velocity : {Vec3(30, 20, 0), Vec3(45, 0, 0), Vec3(-20, 40, 5)}) {
+  for (const Vec3& velocity : {Vec3(30, 20, 0), Vec3(60, 0, 0), Vec3(-20, 40, 5)}) {
     Launch(balls.struck, {0, 1, 6}, velocity);
     game.Wait(15);
   }

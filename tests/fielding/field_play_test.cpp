@@ -74,7 +74,7 @@ TEST(FieldPlay, EveryStrokeIsDealtWithAndNobodyRunsAway) {
 
 TEST(FieldPlay, ABallOnTheFullToAFielderIsCaughtAndStaysInHisHand) {
   OneBall play;
-  Object& point = *play.scene.Find("Point");
+  Object& point = *play.scene.Find("Backward point");
   play.Send(point.position() * 0.5f + kUp * 2.5f, point.position() + kUp, true);
   play.game.Wait(2);
   ASSERT_TRUE(play.scene.FindWithTag("FakeBall"));
