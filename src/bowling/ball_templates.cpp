@@ -12,7 +12,9 @@ constexpr BodyDefinition kDeliveredBody{
 
 constexpr BodyDefinition kStruckBody{.radius = ground::kBallRadius,
                                      .mass = ground::kStruckBallMass,
-                                     .bounciness = ground::kStruckBallBounciness, .grip = ground::kOutfieldGrip, .rolling_resistance = ground::kOutfieldRollingResistance};
+                                     .bounciness = ground::kStruckBallBounciness,
+                                     .grip = ground::kOutfieldGrip,
+                                     .rolling_resistance = ground::kOutfieldRollingResistance};
 
 Template PlayedBall(std::string name, const BodyDefinition& body, bool struck, const BallRecipe& recipe) {
   return {std::move(name), [=](Object& ball) {

@@ -29,7 +29,8 @@ TEST(BowlingInnings, WholeInningsAreBowledWithEveryControlAndEveryKindOfBallOccu
   BowlSpell({BowlingControls::Remote, kSpin, 10, 21}, VariedBall, 75, tally);
   BowlSpell({BowlingControls::Sticks, BowlerTypes_::LeftLegSpinner, 10, 31}, VariedBall, 75, tally);
   SCOPED_TRACE(tally.Summary());
-  for (const int count : {tally.dots, tally.singles, tally.fours, tally.sixes, tally.wides, tally.bowled, tally.caught}) {
+  for (const int count :
+       {tally.dots, tally.singles, tally.fours, tally.sixes, tally.wides, tally.bowled, tally.caught}) {
     EXPECT_GT(count, 0);
   }
   EXPECT_EQ(tally.bad_boards, 0);
@@ -70,7 +71,7 @@ TEST(BowlingInnings, TheSameSeedAndInputPlayTheSameDrawnOrNot) {
     std::vector<Vec3> trace;
     int frame = 0;
     player.each_frame = [&] {
-      if (drawn && ++frame % 240 == 0) player.game().Shot(folder.path() / "frame.png");
+      if (drawn && ++frame % 800 == 190) player.game().Shot(folder.path() / "frame.png");
       const auto ball = player.game().Ball();
       trace.push_back(ball ? ball->position : Vec3(0));
     };

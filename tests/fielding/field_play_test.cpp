@@ -82,6 +82,26 @@ TEST(FieldPlay, ABallOnTheFullToAFielderIsCaughtAndStaysInHisHand) {
   EXPECT_EQ(play.PlayOut().dismissal, DismissalKind::CatchOut);
 }
 
+TEST(FieldPlay, TheBowlerHoldsAReturnCatchWhichThenScoresNothing) {
+  OneBall play;
+  play.game.Wait(0.3f);
+  const Vec3 bowler = play.scene.Find("Bowler")->position();
+  play.Send(bowler + Vec3(0, 0.6f, 4), {0, 0, -60}, true);
+  play.game.Wait(0.3f);
+  EXPECT_FALSE(play.game.Ball());
+  EXPECT_EQ(play.PlayOut().dismissal, DismissalKind::CatchOutBowler);
+  EXPECT_EQ(play.manager.figures().CountScore_, 0);
+}
+
+TEST(FieldPlay, TheBowlerPicksUpAPushBackDownThePitchAndEndsTheBall) {
+  OneBall play;
+  play.Hit(Stroke(0, 0, 14));
+  Animator& bowler = *play.scene.Find("Bowler")->Get<Animator>();
+  bool picked_up = false;
+  EXPECT_FALSE(play.PlayOut([&] { picked_up |= bowler.IsIn("Pick"); }).dead());
+  EXPECT_TRUE(picked_up);
+}
+
 TEST(FieldPlay, TheKeeperCatchesAnEdgeAndOnlyGathersAMiss) {
   for (const float wide_by : {0.f, -2.f, 2.f}) {
     for (const bool edged : {true, false}) {
