@@ -21,8 +21,8 @@ constexpr float kMovedBy = 1.3f;
 constexpr float kTrailingDistance = 17;
 constexpr float kTrailingHeight = 5;
 constexpr float kTrailingFieldOfView = 38;
-// The camera climbs more slowly than a skied ball, and so sees it against the stands.
-constexpr float kHeightLag = 0.6f;
+// The camera climbs above a skied ball, and so sees it against the grass, with the fielders under it.
+constexpr float kExtraClimb = 0.35f;
 constexpr float kSwingRate = 2;
 // A straight hit is covered from the side: swinging right round would make the viewer giddy.
 constexpr float kWidestSwing = 115;
@@ -63,7 +63,7 @@ void ShotCoverage::Frame(Vec3 subject) {
   const float bearing = DeltaAngle(0, YawOf(subject - Vec3(0, 0, ground::kCreaseZ)));
   yaw_ = Lerp(yaw_, std::clamp(bearing, -kWidestSwing, kWidestSwing), Easing(kSwingRate * moved, frame_time()));
 
-  const Vec3 trailing{0, kTrailingHeight - kHeightLag * (subject.y - kLowestSubject), -kTrailingDistance};
+  const Vec3 trailing{0, kTrailingHeight + kExtraClimb * (subject.y - kLowestSubject), -kTrailingDistance};
   object().Get<FollowCamera>()->offset = FromYaw(yaw_) * Lerp(opening_offset_, trailing, moved);
   SetFieldOfView(Lerp(opening_field_of_view_, kTrailingFieldOfView, moved));
 }

@@ -84,10 +84,10 @@ TEST(FieldPlay, ABallOnTheFullToAFielderIsCaughtAndStaysInHisHand) {
 
 TEST(FieldPlay, TheBowlerHoldsAReturnCatchWhichThenScoresNothing) {
   OneBall play;
-  play.game.Wait(0.3f);
+  play.game.Wait(0.6f);
   const Vec3 bowler = play.scene.Find("Bowler")->position();
-  play.Send(bowler + Vec3(0, 0.6f, 4), {0, 0, -60}, true);
-  play.game.Wait(0.3f);
+  play.Send(bowler + Vec3(0, 0.7f, 8), {0, 1.2f, -25}, true);
+  play.game.Wait(0.5f);
   EXPECT_FALSE(play.game.Ball());
   EXPECT_EQ(play.PlayOut().dismissal, DismissalKind::CatchOutBowler);
   EXPECT_EQ(play.manager.figures().CountScore_, 0);

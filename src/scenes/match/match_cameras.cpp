@@ -16,7 +16,7 @@ namespace {
 
 // The chase runs in behind a pace bowler, looking at a point ahead of him, and comes to rest in the delivery view just
 // before he releases.
-constexpr Vec3 kChaseStart{0, kDeliveryView.y, -42};
+constexpr Vec3 kChaseStart{0, kDeliveryView.y, -48};
 constexpr float kChaseLead = 11;
 constexpr float kSpinMoveSeconds = 3;
 
