@@ -5,6 +5,7 @@
 
 #include "art/figure/clip_library.h"
 #include "art/figure/shapes.h"
+#include "art/figure_casting.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/engine.h"
 
@@ -108,6 +109,7 @@ Figure MakeFigure(Object& body, const FigureSetup& setup) {
                       .bat = socket("BatMiddle", kHand + kRightSide,
                                     {bat.position - bat.rotation * kUp * figure::kBatMiddle, bat.rotation})};
   Dress(figure, setup, wardrobe);
+  body.Add<Casting>(setup);
   return figure;
 }
 

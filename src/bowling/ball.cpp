@@ -5,6 +5,7 @@
 #include "platform/animation/animator.h"
 #include "platform/physics/body.h"
 #include "platform/scene/scene.h"
+#include "presentation/replay_record.h"
 
 namespace wickora {
 namespace {
@@ -48,7 +49,7 @@ void BallScript::OnContact(const Contact& contact) {
 
 void BallScript::HitStumps(Object& stumps) {
   HittedWithWicket_ = true;
-  if (Animator* animator = stumps.GetInParents<Animator>()) animator->Fire("Bold");
+  if (Animator* animator = stumps.GetInParents<Animator>()) FireAndRecord(*animator, "Bold");
   body().SetVelocity(kDeadBallVelocity);
   if (judge_) judge_->StumpsHit(*this);
 }

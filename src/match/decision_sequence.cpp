@@ -7,12 +7,14 @@
 #include "platform/animation/animator.h"
 #include "platform/scene/engine.h"
 #include "presentation/commentary.h"
+#include "presentation/replay_player.h"
 
 namespace wickora {
 namespace {
 
 // Seconds.
 constexpr float kBoundarySignalDelay = 2;
+constexpr float kRecordingAfterWicket = 3;
 constexpr float kOutSignalDelay = 5;
 constexpr float kWicketReplayDelay = 8;
 constexpr float kOutSceneDelay = 0.5f;
@@ -20,13 +22,21 @@ constexpr float kOutSceneLength = 6;
 
 }  // namespace
 
+void DecisionSequence::StartRecording() { links->replay_->RecordNewBall(); }
+
+void DecisionSequence::ResetReplay() { links->replay_->Reset(); }
+
 void DecisionSequence::FollowBoundary(UmpireDecision decision) {
   holds_ball_ = true;
+  MsgForReplay_ = Word(decision);
+  links->replay_->MarkTheMoment(kBoundarySignalDelay);
   ShowUmpireAfterSomeTime(kBoundarySignalDelay, decision);
 }
 
 void DecisionSequence::FollowWicket() {
   holds_ball_ = true;
+  MsgForReplay_ = Word(*links->manager->delivery().dismissal);
+  links->replay_->MarkTheMoment(kRecordingAfterWicket);
   ShowUmpireAfterSomeTime(kOutSignalDelay, UmpireDecision::Out);
   OutReplay(kWicketReplayDelay);
 }
@@ -41,12 +51,20 @@ void DecisionSequence::ShowUmpire(UmpireDecision decision) {
 }
 
 void DecisionSequence::OutReplay(float delay) {
-  After(delay, [this] { CompleteReplay(); });
+  After(delay, [this] { ShowReplay(); });
 }
 
-void DecisionSequence::CompleteReplay() {
+void DecisionSequence::ShowReplay() {
   if (BallScript* ball = BallInPlay(scene())) ball->object().Destroy();
-  Run(ResetAfterAudio());
+  if (!links->replay_->StartReplay(MsgForReplay_)) return CompleteReplay();
+  links->umpire_view->SetActive(false);
+}
+
+void DecisionSequence::CompleteReplay() { Run(ResetAfterAudio()); }
+
+void DecisionSequence::Skip() {
+  links->replayManager_->SkipBtnFunc();
+  ExitTheBatsmanOutScene();
 }
 
 Routine DecisionSequence::ResetAfterAudio() {
@@ -54,6 +72,7 @@ Routine DecisionSequence::ResetAfterAudio() {
   engine().SetTimeScale(1);
   links->manager->ActiveDesiredScene(GameSceneIndex::Play);
   if (links->manager->delivery().dismissal) {
+    // The replay's last picture stays up until then.
     After(kOutSceneDelay, [this] { ShowBatsmanOutScene(); });
   } else {
     ReleaseBall();
@@ -62,7 +81,7 @@ Routine DecisionSequence::ResetAfterAudio() {
 
 void DecisionSequence::ShowBatsmanOutScene() {
   out_scene_showing_ = true;
-  links->striker_model->SetActive(false);
+  ResetReplay();
   links->manager->ActiveDesiredScene(GameSceneIndex::BatsmanOut);
   links->batsmanStat_->ShowStats();
   links->manager->commentary().InningsOver();
@@ -73,7 +92,6 @@ void DecisionSequence::ShowBatsmanOutScene() {
 void DecisionSequence::ExitTheBatsmanOutScene() {
   if (!out_scene_showing_) return;
   out_scene_showing_ = false;
-  links->striker_model->SetActive(true);
   links->manager->ActiveDesiredScene(GameSceneIndex::Play);
   ReleaseBall();
 }
@@ -81,6 +99,7 @@ void DecisionSequence::ExitTheBatsmanOutScene() {
 void DecisionSequence::ReleaseBall() {
   CancelTasks();
   holds_ball_ = false;
+  ResetReplay();
   links->bowler->SkipBtnFunc();
 }
 

@@ -45,6 +45,10 @@ void InningsManager::OnStart() {
   DecideLeftHandedOrRightHanded();
   if (saved) {
     remarks_.PassOverMilestones();
+    links->bowler_->ballIndex_ =
+        std::clamp(saved->deliveries_this_over, 0, static_cast<int>(saved->strip.slots.size()));
+    commentary().ExtraBalls = saved->strip;
+    commentary().ExtraBalls.seventh_shown = saved->deliveries_this_over > figures().CountBalls_;
     OpenPlay();
   } else {
     ActiveDesiredScene(GameSceneIndex::Intro);
@@ -72,7 +76,6 @@ bool InningsManager::SecondControl() const { return engine().Shared<StoredSettin
 
 void InningsManager::OpenPlay() {
   ActiveDesiredScene(GameSceneIndex::Play);
-  links->bowler_->ballIndex_ = figures().CountBalls_;
   if (InningsIsComplete(figures(), total_overs_, TargetScore_)) {
     EndInnings();
   } else {
@@ -102,7 +105,9 @@ void InningsManager::GameSaver() {
                              .KitIndex = settings.IndexOfCharacterKit_,
                              .openers = OpeningFigures().at_crease,
                              .innings = scorer_.after_last_ball(),
-                             .first_innings = FiguresInRecords(bowling_side_.players, batting_side_.players)});
+                             .first_innings = FiguresInRecords(bowling_side_.players, batting_side_.players),
+                             .deliveries_this_over = links->bowler_->ballIndex_,
+                             .strip = commentary().ExtraBalls.After(links->bowler_->ballIndex_)});
 }
 
 void InningsManager::EndInnings() {

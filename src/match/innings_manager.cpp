@@ -32,6 +32,7 @@ bool InningsManager::BeginDelivery() {
   stage_ = Stage::InPlay;
   engine().SetTimeScale(1);
   remarks_.IntroduceDelivery();
+  links->decisions->StartRecording();
   links->bowler_->StartRunUp();
   links->KeeperScript_->BeReady();
   watchdog_ = After(rules_.watchdog_seconds, [this] { ForceEndOfBall(); });
@@ -105,6 +106,7 @@ bool InningsManager::ClaimEndOfBall() {
 void InningsManager::CloseBall() {
   if (stage_ != Stage::Ending) return;
   Cancel(watchdog_);
+  links->decisions->ResetReplay();
   scorer_.ScoreCompletedRuns();
   remarks_.SumUpBall();
   const bool was_bowled = delivery().bowled;

@@ -119,7 +119,7 @@ void MatchPanels::TvbtnConfiq() {
   } else if (view == GameSceneIndex::Intro) {
     links->intro->SkipBtnFunc();
   } else {
-    links->decisions->ExitTheBatsmanOutScene();
+    links->decisions->Skip();
   }
 }
 
@@ -147,7 +147,8 @@ void MatchPanels::OnLateFrame() {
   const bool play_is_on = PlayIsOn();
   links->scorebar_->SetActive(play_is_on);
   links->pausebtn_->SetActive(play_is_on && !IsTvEdition(engine()));
-  links->controls->SetActive(!showing() && links->manager->PlayViewShowing() && !links->manager->IsOver());
+  links->controls->SetActive(!showing() && links->manager->PlayViewShowing() && !links->manager->IsOver() &&
+                             !links->decisions->holds_ball());
 }
 
 }  // namespace wickora

@@ -65,6 +65,8 @@ void VisitValues(Match& match, Visit visit) {
   visit("BowlerWicketsInOver", innings.bowlers_wickets_this_over);
   visit("Opener1Index", match.openers[0]);
   visit("Opener2Index", match.openers[1]);
+  visit("DeliveriesThisOver", match.deliveries_this_over);
+  for (int i = 0; auto& slot : match.strip.slots) visit(fmt::format("BallMark{}", i++), slot);
 }
 
 struct Writer {
@@ -72,6 +74,10 @@ struct Writer {
 
   void operator()(std::string_view tag, int value) const { values.SetInt(tag, value); }
   void operator()(std::string_view tag, const std::string& value) const { values.SetText(tag, value); }
+  void operator()(std::string_view tag, const OverBallStrip::Slot& slot) const {
+    values.SetText(tag, slot.dot && slot.label.empty() ? "0" : slot.label);
+    values.SetInt(tag, static_cast<int>(slot.colour));
+  }
 };
 
 struct Reader {
@@ -80,6 +86,14 @@ struct Reader {
 
   void operator()(std::string_view tag, int& value) const { Take(values.FindInt(tag), value); }
   void operator()(std::string_view tag, std::string& value) const { Take(values.FindText(tag), value); }
+  void operator()(std::string_view tag, OverBallStrip::Slot& slot) const {
+    int colour = 0;
+    Take(values.FindText(tag), slot.label);
+    Take(values.FindInt(tag), colour);
+    slot.colour = static_cast<StripColour>(std::clamp(colour, 0, static_cast<int>(StripColour::Black)));
+    slot.dot = slot.label == "0";
+    if (slot.dot) slot.label.clear();
+  }
 
   template <class T>
   void Take(const std::optional<T>& found, T& value) const {

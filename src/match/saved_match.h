@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "match/innings_figures.h"
+#include "presentation/over_ball_strip.h"
 
 namespace wickora {
 
@@ -25,6 +26,8 @@ struct SavedMatch {
   std::array<int, 2> openers{0, 1};  // For a restart.
   InningsFigures innings;
   InningsFigures first_innings;  // In a chase; only the players' lines are kept.
+  int deliveries_this_over = 0;  // Wides included.
+  OverBallStrip strip;
 
   bool operator==(const SavedMatch&) const = default;
 };

@@ -10,4 +10,10 @@ void OverBallStrip::Mark(int slot, std::string_view text, StripColour colour) {
   marked.colour = colour;
 }
 
+OverBallStrip OverBallStrip::After(int deliveries) const {
+  OverBallStrip strip;
+  for (int i = 0; i < deliveries && i < std::ssize(slots); ++i) strip.slots[i] = slots[i];
+  return strip;
+}
+
 }  // namespace wickora

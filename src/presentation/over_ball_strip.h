@@ -22,6 +22,9 @@ struct OverBallStrip {
   // "0" is the dot, and any other text the label. There is no room for a ball past the seventh.
   void Mark(int slot, std::string_view text, StripColour colour);
 
+  // The marks of the over's first deliveries only.
+  OverBallStrip After(int deliveries) const;
+
   bool operator==(const OverBallStrip&) const = default;
 
   std::array<Slot, 7> slots;

@@ -1,7 +1,9 @@
 #include "presentation/replay_player.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "core/ground.h"
 #include "platform/animation/animator.h"
 #include "platform/render/camera.h"
 #include "platform/scene/engine.h"
@@ -11,130 +13,184 @@ namespace wickora {
 
 namespace {
 
+constexpr std::string_view kReplayedWords[] = {"WicketOut", "Four", "Six", "CatchOut", "RunOut"};
+
 constexpr float kReplayTimeScale = 0.8f;
 constexpr float kSlowMotionTimeScale = 0.4f;
 constexpr float kRunOutTimeScale = 0.6f;
-constexpr int kRunOutCloseUpFrames = 30;
-constexpr int kBallInHandFrames = 3;  // The throw is as good as taken.
-constexpr float kWideFieldOfView = 60;
-constexpr float kCloseFieldOfView = 20;
+
+// In frames, of which there are fifty to the second.
+constexpr int kRunUpFrames = 70;
+constexpr int kFollowThroughFrames = 8;
+constexpr int kFramesBeforeStroke = 22;
+constexpr int kCloseUpFrames = 30;
+constexpr int kFramesAfterBoundary = 15;
+constexpr int kFramesAfterWicket = 80;
+
+constexpr float kWithinReachZ = ground::kCreaseZ - 1.5f;
+
+// Half the height of a boundary camera's picture, in units at the ball.
+constexpr float kFollowingHalfPicture = 6;
+constexpr float kCloseHalfPicture = 3.4f;
+constexpr float kBoundaryPanRate = 9;  // Of the remaining way, a second.
 
 Game_Modes& Mode(Engine& engine) { return engine.Shared<Game>().Game_Mode; }
 
-}  // namespace
-
-void ReplayPlayer::OnStart() {
-  for (const auto& camera : links->ReplaySystemCameras_) {
-    camera_start_poses_.push_back({camera->object().local_position(), camera->object().local_rotation()});
-  }
+template <class Test>
+int FirstFrame(const ReplayRecord& recorder, Test test) {
+  return static_cast<int>(std::ranges::find_if(recorder.recorded(), test) - recorder.recorded().begin());
 }
+
+}  // namespace
 
 void ReplayPlayer::Ekle(ReplayRecord& recorder) {
   Mode(engine()) = Game_Modes::RECORD;
-  if (std::ranges::count(replay_records, Ref<ReplayRecord>(recorder)) == 0) replay_records.emplace_back(recorder);
+  replay_records.emplace_back(recorder);
 }
 
-void ReplayPlayer::StartReplay(std::string_view OutWay_) {
-  ReplayRecord& lead = *links->replayRecord_;
-  if (lead.NameOfThisObject_ == ReplayKind::Bowler) {
-    engine().SetTimeScale(kReplayTimeScale);
-    Replay();
-    if (lead.FakeTransform) lead.FakeTransform->SetLocalScale(lead.object().local_scale());
-    Object& camera = CameraObject(kBowlerView).SetActive(true);
-    if (auto* animator = camera.Get<Animator>()) animator->Fire("BowlerReplay");
-  } else if (lead.NameOfThisObject_ == ReplayKind::Ball) {
-    if (OutWay_ == "WicketOut") {
-      CutTo(kWicketView);
-    } else if (OutWay_ == "Four" || OutWay_ == "Six" || OutWay_ == "CatchOut" || OutWay_ == "RunOut") {
-      CutTo(kOverview);
-      After(1, [this] { ActiveBoundaryCameras(); });
-      RunOut_ = OutWay_ == "RunOut";
-    }
-  }
-  links->ReplayImage_->SetActive(true);
+void ReplayPlayer::RecordNewBall() {
+  Reset();
+  for (const auto& recorder : links->recorders) recorder->StartRecording();
+}
+
+void ReplayPlayer::MarkTheMoment(float seconds_more) {
+  frames_since_moment_ = 0;
+  After(seconds_more, [this] { links->replayRecord_->StopRecording(); });
+}
+
+bool ReplayPlayer::StartReplay(std::string_view word) {
+  OutWay_ = word;
+  const ReplayRecord& ball = *links->replayRecord_;
+  const int release = FirstFrame(ball, [](const Frame& frame) { return frame.has_ball; });
+  if (std::ranges::count(kReplayedWords, OutWay_) == 0 || release == ball.Lenght()) return false;
+
+  const int moment = ball.Lenght() - frames_since_moment_;
+  const int arrival = FirstFrame(ball, [](const Frame& frame) { return frame.pos.z > kWithinReachZ; });
+  const bool boundary = OutWay_ == "Four" || OutWay_ == "Six";
+  // After a long chase the delivery may have slid out of the recording.
+  cues_ = {.first = std::max(release - kRunUpFrames, 0),
+           .stroke = release == 0
+                         ? 0
+                         : std::max(release + kFollowThroughFrames, std::min(arrival, moment) - kFramesBeforeStroke),
+           .moment = moment,
+           .last = std::min(moment + (boundary ? kFramesAfterBoundary : kFramesAfterWicket), ball.Lenght() - 1)};
   Replay_ = true;
-}
+  Mode(engine()) = Game_Modes::REPLAY;
 
-void ReplayPlayer::Replay() { Mode(engine()) = Game_Modes::REPLAY; }
+  links->doubles->SetActive(true);
+  links->ReplayImage_->SetActive(true);
+  CutTo(kBowlerView);
+  Animator& camera_move = *links->ReplaySystemCameras_[kBowlerView]->Get<Animator>();
+  camera_move.Reset();
+  camera_move.Fire("BowlerReplay");
+  MakeActualSpeed();
+  ShowReplay();
+  return true;
+}
 
 void ReplayPlayer::OnPhysicsStep() {
-  if (!Replay_) return;
-  Game_Modes& mode = Mode(engine());
-  if (mode != Game_Modes::RECORD) ShowReplay();
-  if (mode == Game_Modes::REPLAY) mode = Game_Modes::PLAY;
-  if (mode == Game_Modes::Exit) Replay_ = false;
-
-  if (!RunOut_) return;
-  const ReplayRecord& ball = *links->replayRecord_;
-  BallDifVal_ = ball.Lenght() - ball.GetFrame();
-  if (BallDifVal_ < kBallInHandFrames && ball.FakeTransform) ball.FakeTransform->SetActive(false);
+  if (Mode(engine()) == Game_Modes::RECORD) {
+    ++frames_since_moment_;
+  } else if (Replay_) {
+    ShowReplay();
+  }
 }
 
 void ReplayPlayer::ShowReplay() {
+  const bool rewinds = std::exchange(Mode(engine()), Game_Modes::PLAY) == Game_Modes::REPLAY;
   for (const auto& recorder : replay_records) {
-    if (recorder->Lenght() == 0) continue;
-    if (Mode(engine()) == Game_Modes::REPLAY) recorder->SetFrame(-1);
-    if (Mode(engine()) == Game_Modes::Exit) recorder->SetFrame(recorder->Lenght() - 2);
-    if (!recorder->Play()) EndReplay();
+    if (rewinds) recorder->SetFrame(cues_.first - 1);
+    recorder->Play();
   }
+  Direct(links->replayRecord_->GetFrame());
 }
 
-void ReplayPlayer::EndReplay() {
-  Mode(engine()) = Game_Modes::Exit;
-  After(1, [this] { links->GoGameMode(); });
+void ReplayPlayer::Direct(int frame) {
+  if (frame == cues_.stroke) FollowTheBall();
+  if (frame == cues_.moment - kCloseUpFrames) CloseInOnTheWicket();
+  if (frame >= cues_.last) EndReplay();
 }
 
-void ReplayPlayer::OnFrame() {
-  if (!Replay_ || BallDifVal_ < kBallInHandFrames || BallDifVal_ >= kRunOutCloseUpFrames) return;
-  if (engine().time_scale() > 0) engine().SetTimeScale(kRunOutTimeScale);
-  const View view = CameraObject(kLeftBoundaryView).active() ? kLeftBoundaryView : kRightBoundaryView;
-  links->ReplaySystemCameras_[view]->field_of_view = Lerp(kCloseFieldOfView, kWideFieldOfView, frame_time() * 2.5f);
+void ReplayPlayer::FollowTheBall() {
+  const bool bowled = OutWay_ == "WicketOut";
+  CutTo(bowled ? kWicketView : kOverview);
+  SlowDownTheSpeed();
+  if (!bowled) After(1, [this] { ActiveBoundaryCameras(); });
+}
+
+void ReplayPlayer::CloseInOnTheWicket() {
+  if (OutWay_ != "RunOut" && OutWay_ != "CatchOut") return;
+  if (OutWay_ == "RunOut") {
+    CancelTasks();
+    speed_ = kRunOutTimeScale;
+    ActiveBoundaryCameras();
+  }
+  if (auto* coverage = links->ReplaySystemCameras_[view_]->Get<BoundaryCoverage>()) coverage->close_up = true;
 }
 
 void ReplayPlayer::SlowDownTheSpeed() {
-  engine().SetTimeScale(kSlowMotionTimeScale);
-  After(1, [this] { engine().SetTimeScale(kReplayTimeScale); });
+  speed_ = kSlowMotionTimeScale;
+  After(1, [this] { MakeActualSpeed(); });
+}
+
+void ReplayPlayer::MakeActualSpeed() { speed_ = kReplayTimeScale; }
+
+// The speed is set in every frame, because leaving the pause panel restores the normal one.
+void ReplayPlayer::OnFrame() {
+  if (!Replay_ || engine().time_scale() == 0) return;
+  engine().SetTimeScale(speed_);
+  const auto share = static_cast<float>(std::fmod(engine().time(), kPhysicsStep) / kPhysicsStep);
+  for (const auto& recorder : replay_records) recorder->Glide(share);
+}
+
+void ReplayPlayer::EndReplay() {
+  if (!std::exchange(Replay_, false)) return;
+  Mode(engine()) = Game_Modes::Exit;
+  CancelTasks();
+  for (const auto& recorder : replay_records) recorder->Freeze();
+  if (engine().time_scale() > 0) engine().SetTimeScale(1);
+  After(1, [this] { links->GoGameMode(); });
 }
 
 void ReplayPlayer::ExitReplay() {
   Mode(engine()) = Game_Modes::Exit;
-  Replay_ = RunOut_ = false;
-  BallDifVal_ = 0;
+  Replay_ = false;
+  links->doubles->SetActive(false);
   links->ReplayImage_->SetActive(false);
-  // Nothing of the replay may reach live play: not its speed, its cuts, nor a second hand-over.
+  ALLCamerasDeactivate();
+  // Nothing of the replay may reach live play: not its cuts, nor a second hand-over.
   CancelTasks();
 }
 
 void ReplayPlayer::Reset() {
   ExitReplay();
   replay_records.clear();
-  ResetPositionsOfCameras();
-}
-
-Object& ReplayPlayer::CameraObject(View view) const { return links->ReplaySystemCameras_[view]->object(); }
-
-void ReplayPlayer::CutTo(View view) {
-  ALLCamerasDeactivate();
-  CameraObject(view).SetActive(true);
+  for (const auto& recorder : links->recorders) recorder->Reset();
 }
 
 void ReplayPlayer::ActiveBoundaryCameras() { CutTo(links->ball_went_left() ? kLeftBoundaryView : kRightBoundaryView); }
 
+void ReplayPlayer::CutTo(View view) {
+  view_ = view;
+  for (int i = 0; i < kViewCount; ++i) links->ReplaySystemCameras_[i]->SetActive(i == view);
+}
+
 void ReplayPlayer::ALLCamerasDeactivate() {
-  for (const auto& camera : links->ReplaySystemCameras_) camera->object().SetActive(false);
+  for (const auto& camera : links->ReplaySystemCameras_) camera->SetActive(false);
 }
 
-void ReplayPlayer::ResetPositionsOfCameras() {
-  for (std::size_t i = 0; i < camera_start_poses_.size(); ++i) {
-    Camera& camera = *links->ReplaySystemCameras_[i];
-    camera.object().SetLocalPosition(camera_start_poses_[i].position).SetLocalRotation(camera_start_poses_[i].rotation);
-    camera.field_of_view = kWideFieldOfView;
-  }
-}
+void BoundaryCoverage::OnEnable() { Aim(1); }
 
-void ReplayManager::SkipBtnFunc() {
-  ReplayRecord& lead = *links->replay_Player->links->replayRecord_;
-  if (links->replay_Player->replaying()) lead.SetFrame(lead.Lenght() - 1);
+void BoundaryCoverage::OnLateFrame() { Aim(1 - std::exp(-kBoundaryPanRate * frame_time())); }
+
+void BoundaryCoverage::Aim(float share) {
+  const Vec3 ball = ball_->position();
+  const float wanted = close_up ? kCloseHalfPicture : std::max(kFollowingHalfPicture, 0.8f * ball.y);
+  subject_ = Lerp(subject_, {ball.x, std::max(1.f, 0.55f * ball.y), ball.z}, share);
+  half_picture_ = Lerp(half_picture_, wanted, share == 1 ? 1 : share / 2);
+  object().LookAt(subject_);
+  const float range = glm::distance(object().position(), subject_);
+  object().Get<Camera>()->field_of_view = std::min(60.f, 2 * glm::degrees(std::atan2(half_picture_, range)));
 }
 
 }  // namespace wickora

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,18 +11,19 @@
 
 namespace wickora {
 
-class Camera;
 class ReplayRecord;
 
-// Shows what its recorders captured, one frame at each physics step, with the replay's cameras and slow motion.
+// Shows what its recorders captured, one frame at each physics step, with the replay's cameras and slow motion: the
+// bowler's last strides, the stroke slowed down, and then wherever the ball went.
 class ReplayPlayer final : public Component {
  public:
   enum View { kBowlerView, kWicketView, kLeftBoundaryView, kRightBoundaryView, kOverview, kViewCount };
 
   struct Links {
-    std::array<Link<Camera>, kViewCount> ReplaySystemCameras_;
-    // Its kind chooses the cameras, and the skip button and a run-out's ending go by its frames.
-    Link<ReplayRecord> replayRecord_;
+    std::array<Link<Object>, kViewCount> ReplaySystemCameras_;
+    std::vector<Ref<ReplayRecord>> recorders;
+    Link<ReplayRecord> replayRecord_;  // The ball's, by whose frames the replay is cut.
+    Link<Object> doubles;
     Link<Object> ReplayImage_;  // Tells the viewer that this is a replay.
     std::function<bool()> ball_went_left;
     // Hands the match back to its manager: once, a second after a replay has ended.
@@ -34,37 +36,48 @@ class ReplayPlayer final : public Component {
 
   // Registers a recorder, and switches every recorder on.
   void Ekle(ReplayRecord& recorder);
+  void RecordNewBall();
+  // The boundary or the wicket has just happened. Recording goes on for so many seconds more.
+  void MarkTheMoment(float seconds_more);
 
-  // Starts playback. "WicketOut", "Four", "Six", "CatchOut" and "RunOut" each have their cameras.
-  void StartReplay(std::string_view OutWay_);
-  // Goes back to the first frame.
-  void Replay();
-  void ExitReplay();
-  // Leaves the replay, forgets the recorders and puts the cameras back.
+  // Starts playback of a "WicketOut", "Four", "Six", "CatchOut" or "RunOut". False, and nothing happens, for any
+  // other word or when no ball was recorded.
+  bool StartReplay(std::string_view word);
+  // Holds the picture, and then hands over.
+  void EndReplay();
+  // Leaves the replay and empties the recorders.
   void Reset();
-  bool replaying() const { return Replay_; }
 
-  void ALLCamerasDeactivate();
-  // Slow motion for a second.
-  void SlowDownTheSpeed();
-
-  void OnStart() override;
   void OnPhysicsStep() override;
   void OnFrame() override;
 
  private:
+  // Numbers of frames.
+  struct Cues {
+    int first = 0;
+    int stroke = 0;  // The ball is nearing the batsman.
+    int moment = 0;
+    int last = 0;
+  };
+
+  void ExitReplay();
   void ShowReplay();
-  void EndReplay();
-  void CutTo(View view);
+  void Direct(int frame);
+  void FollowTheBall();
+  void CloseInOnTheWicket();
+  void SlowDownTheSpeed();
+  void MakeActualSpeed();
   void ActiveBoundaryCameras();
-  void ResetPositionsOfCameras();
-  Object& CameraObject(View view) const;
+  void CutTo(View view);
+  void ALLCamerasDeactivate();
 
   std::vector<Ref<ReplayRecord>> replay_records;
-  std::vector<Pose> camera_start_poses_;
+  std::string OutWay_;
+  Cues cues_;
+  int frames_since_moment_ = 0;
+  View view_ = kBowlerView;
+  float speed_ = 1;
   bool Replay_ = false;
-  bool RunOut_ = false;
-  int BallDifVal_ = 0;  // Frames left in a run-out's replay.
 };
 
 // The replay's skip button.
@@ -75,8 +88,27 @@ class ReplayManager final : public Component {
   };
   Wiring<Links> links{this};
 
-  // Jumps to the last frame, which ends the replay at its next step. Further presses find none to skip.
-  void SkipBtnFunc();
+  // Further presses find no replay to skip.
+  void SkipBtnFunc() { links->replay_Player->EndReplay(); }
+};
+
+// A camera on the boundary that pans and zooms to keep the ball's double, and the ground beneath it, in the picture.
+class BoundaryCoverage final : public Component {
+ public:
+  explicit BoundaryCoverage(Object& ball) : ball_(ball) {}
+
+  bool close_up = false;
+
+  void OnEnable() override;
+  void OnDisable() override { close_up = false; }
+  void OnLateFrame() override;
+
+ private:
+  void Aim(float share);
+
+  Ref<Object> ball_;
+  Vec3 subject_{0};
+  float half_picture_ = 0;
 };
 
 }  // namespace wickora

@@ -1,6 +1,5 @@
 #include "presentation/replay_record.h"
 
-#include "platform/animation/animator.h"
 #include "platform/scene/engine.h"
 #include "presentation/replay_player.h"
 
@@ -8,7 +7,7 @@ namespace wickora {
 
 namespace {
 
-bool IsRunUp(std::string_view trigger) { return trigger == "Run" || trigger == "RunSpin" || trigger == "LeftRunSpin"; }
+constexpr float kLargestDrift = 0.05f;  // Seconds of clip time.
 
 }  // namespace
 
@@ -29,6 +28,8 @@ void ReplayRecord::AddNewAnimation(std::string_view Anim_name) {
   if (IsRecording()) anim_record.name = Anim_name;
 }
 
+void ReplayRecord::OnStart() { anim_ = object().Get<Animator>(); }
+
 void ReplayRecord::OnPhysicsStep() {
   if (!IsRecording()) return;
   frames.push_back(Sample());
@@ -37,11 +38,18 @@ void ReplayRecord::OnPhysicsStep() {
 
 Frame ReplayRecord::Sample() {
   if (NameOfThisObject_ != ReplayKind::Ball) {
-    return {object().position(), object().rotation(), object().local_scale(), anim_record};
+    return {.pos = object().position(),
+            .rot = object().rotation(),
+            .Scale = object().local_scale(),
+            .animation_records = anim_record,
+            .playback = anim_ ? anim_->playback() : Playback{},
+            .clip_speed = anim_ ? anim_->speed : 1,
+            .has_ball = ball_in_hand && ball_in_hand->active()};
   }
   if (!ball_) ball_ = scene().FindWithTag("Ball");
-  if (!ball_) return {.present = false};
-  return {ball_->position(), ball_->rotation(), ball_->scale(), anim_record};
+  if (!ball_) ball_ = scene().FindWithTag("FakeBall");
+  if (!ball_) return {};
+  return {.pos = ball_->position(), .rot = ball_->rotation(), .Scale = ball_->scale(), .has_ball = true};
 }
 
 void ReplayRecord::Reset() {
@@ -50,7 +58,6 @@ void ReplayRecord::Reset() {
   frame_index = -1;
   PreviousAnimation_.clear();
   ball_ = nullptr;
-  if (replay_Player) replay_Player->Reset();
 }
 
 const Frame* ReplayRecord::Get_Frame() {
@@ -69,16 +76,36 @@ bool ReplayRecord::Play() {
   if (!frame) return false;
   if (!FakeTransform) return true;
 
-  // The run-up clip carries the bowler's double by itself.
-  const bool running_up = NameOfThisObject_ == ReplayKind::Bowler && IsRunUp(PreviousAnimation_);
-  if (NameOfThisObject_ != ReplayKind::Stump && !running_up) SetPositionAndScale(*frame);
-  if (NameOfThisObject_ == ReplayKind::Ball) {
-    FakeTransform->SetActive(frame->present);
-  } else if (frame->animation_records.name != PreviousAnimation_) {
-    PreviousAnimation_ = frame->animation_records.name;
-    if (auto* animator = FakeTransform->Get<Animator>()) animator->Fire(PreviousAnimation_);
-  }
+  if (doubles_ball) doubles_ball->SetActive(frame->has_ball);
+  if (NameOfThisObject_ == ReplayKind::Ball && !frame->has_ball) return true;
+  if (NameOfThisObject_ != ReplayKind::Stump) SetPositionAndScale(*frame);
+  if (auto* animator = FakeTransform->Get<Animator>()) Animate(*animator, *frame);
   return true;
+}
+
+void ReplayRecord::Animate(Animator& animator, const Frame& frame) {
+  animator.speed = frame.clip_speed;
+  if (frame.animation_records.name != PreviousAnimation_) {
+    PreviousAnimation_ = frame.animation_records.name;
+    animator.Fire(PreviousAnimation_);
+  }
+  const Playback::Layer& due = frame.playback.layers[0];
+  if (due.state && (!animator.IsIn(due.state->name) || std::abs(animator.state_time() - due.time) > kLargestDrift)) {
+    animator.SetPlayback(frame.playback);
+  }
+}
+
+void ReplayRecord::Glide(float share) {
+  if (!FakeTransform || NameOfThisObject_ == ReplayKind::Stump || frame_index < 0 || frame_index + 1 >= Lenght())
+    return;
+  const Frame& from = frames[static_cast<std::size_t>(frame_index)];
+  const Frame& to = frames[static_cast<std::size_t>(frame_index + 1)];
+  if (NameOfThisObject_ == ReplayKind::Ball && !(from.has_ball && to.has_ball)) return;
+  FakeTransform->SetPose({Lerp(from.pos, to.pos, share), Slerp(from.rot, to.rot, share)});
+}
+
+void ReplayRecord::Freeze() {
+  if (auto* animator = FakeTransform ? FakeTransform->Get<Animator>() : nullptr) animator->speed = 0;
 }
 
 void ReplayRecord::SetPositionAndScale(const Frame& frame) {

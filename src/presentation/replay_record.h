@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/animation/animator.h"
 #include "platform/math.h"
 #include "platform/scene/component.h"
 
 namespace wickora {
 
-class Animator;
 class ReplayPlayer;
 
 enum class Game_Modes { PLAY, STOPRECORDING, PAUSE, RECORD, REPLAY, Slider, Exit };
@@ -20,7 +20,7 @@ struct Game {
 };
 
 // What a recorder records, which decides how its double is shown.
-enum class ReplayKind { Batsman, Bowler, Ball, Stump, NonStriker, Keeper, Fielder };
+enum class ReplayKind { Batsman, Bowler, Ball, Stump, NonStriker, Keeper, Fielder, Umpire };
 
 // The last trigger that an actor fired.
 struct AnimationRecord {
@@ -33,7 +33,11 @@ struct Frame {
   Quat rot = kNoRotation;
   Vec3 Scale{1};
   AnimationRecord animation_records;
-  bool present = true;  // False while there is no ball, which keeps the ball's frames in step with everyone else's.
+  // Where his clips had got to. It puts right a double who has joined late or missed a trigger.
+  Playback playback;
+  float clip_speed = 1;
+  // He holds the ball or, for the ball's own recorder, there is one. Its frames stay in step with everyone else's.
+  bool has_ball = false;
 };
 
 // Records the actor on whose object it sits (the ball's recorder finds its ball), and plays that back on a double.
@@ -44,6 +48,9 @@ class ReplayRecord final : public Component {
   const ReplayKind NameOfThisObject_;
   Ref<ReplayPlayer> replay_Player;  // Without one it never records.
   Ref<Object> FakeTransform;        // The double.
+  // Shown while the actor holds the ball, and its like on the double; for the ball's recorder, the double itself.
+  Ref<Object> ball_in_hand;
+  Ref<Object> doubles_ball;
 
   // Registers with the player until the next reset, and switches every recorder on.
   void StartRecording();
@@ -53,16 +60,21 @@ class ReplayRecord final : public Component {
   // Keeps a trigger that the actor has fired, while recording.
   void AddNewAnimation(std::string_view Anim_name);
 
-  // Forgets the ball just played, and takes its player out of the replay.
+  // Forgets the ball just played.
   void Reset();
 
   // Shows the next frame on the double. False when there is none left.
   bool Play();
+  // Carries the double that share of the way to the next frame, which keeps slow motion smooth.
+  void Glide(float share);
+  void Freeze();
 
   int Lenght() const { return static_cast<int>(frames.size()); }
+  const std::deque<Frame>& recorded() const { return frames; }
   int GetFrame() const { return frame_index; }
   void SetFrame(int value) { frame_index = value; }
 
+  void OnStart() override;
   void OnPhysicsStep() override;
 
  private:
@@ -70,11 +82,13 @@ class ReplayRecord final : public Component {
   Frame Sample();
   const Frame* Get_Frame();
   void SetPositionAndScale(const Frame& frame);
+  void Animate(Animator& animator, const Frame& frame);
 
   std::deque<Frame> frames;
   AnimationRecord anim_record;
   int frame_index = -1;
   std::string PreviousAnimation_;
+  Ref<Animator> anim_;
   Ref<Object> ball_;
 };
 

@@ -84,9 +84,7 @@ class Match : public TestGame {
   std::vector<std::string> ReadBoards() {
     std::vector<std::string> lines;
     const auto read = [&] {
-      for (const View::Text& text : Look().texts) {
-        if (!text.name.starts_with("BallMark")) lines.push_back(text.name + "=" + text.text);
-      }
+      for (const View::Text& text : Look().texts) lines.push_back(text.name + "=" + text.text);
     };
     read();
     Pause();

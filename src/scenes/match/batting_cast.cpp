@@ -134,7 +134,6 @@ void AddBatting(MatchCast& cast) {
   }
   cast.striker->SetEnabled(false);
   EquipBatsman(*cast.striker, end, cast.balls.struck);
-  cast.striker_model = end.figure.model;
   cast.striker_runner = end.batsman.Add<NonStrikerBatsman>(NonStrikerBatsman::Role::Striker);
 
   std::vector<Ref<Object>> fielders;

@@ -73,6 +73,7 @@ void AddUmpires(MatchCast& cast) {
 
   Object& square_leg = cast.scene.Create("Square-leg umpire", kSquareLegUmpireSpot);
   PlaceFigure(square_leg, kUmpireScale, {.outfit = Outfit::Umpire, .moves = "umpire", .look = 6});
+  cast.square_leg_umpire = square_leg;
 
   // Close enough to keep the stumps, and whoever stands by them, out of the picture.
   Object& camera = cast.umpire_view.CreateChild("Umpire camera", kUmpireSpot + Vec3(-0.8f, 1.7f, 3));

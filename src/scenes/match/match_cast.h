@@ -54,10 +54,10 @@ struct MatchCast {
   Ref<WicketKeeperScript> keeper;
   Ref<NewFieldManager> field;
   Ref<UmpireScriptVR> umpire;
+  Ref<Object> square_leg_umpire;
 
   // Entered by AddBatting.
   Ref<Striker> striker;
-  Ref<Object> striker_model;  // Hidden while his double walks off.
   Ref<NonStrikerBatsman> striker_runner;
   Ref<NonStrikerBatsman> non_striker;
   Ref<OneCommonScript> shot_model;

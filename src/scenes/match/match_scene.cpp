@@ -18,10 +18,12 @@
 #include "platform/animation/animator.h"
 #include "presentation/commentary.h"
 #include "presentation/match_sounds.h"
+#include "presentation/replay_player.h"
 #include "scenes/developer_aids.h"
 #include "scenes/match/cut_scenes.h"
 #include "scenes/match/match_cast.h"
 #include "scenes/match/match_screens.h"
+#include "scenes/match/replay_cast.h"
 #include "scenes/sound.h"
 #include "scenes/splash.h"
 
@@ -95,12 +97,15 @@ void WireViews(MatchCast& cast, const Crew& crew) {
   crew.intro.links = {StageIntro(cast), cast.commentary};
   AddIntroCaption(cast, [&intro = crew.intro] { intro.SkipBtnFunc(); });
   StageWalkBack(cast);
+  ReplayManager& replay = AddReplays(cast, [&decisions = crew.decisions] { decisions.CompleteReplay(); });
   crew.decisions.links = {
       .manager = cast.manager,
       .bowler = cast.bowler,
       .umpire = cast.umpire,
       .batsmanStat_ = AddOutCard(cast, [&decisions = crew.decisions] { decisions.ExitTheBatsmanOutScene(); }),
-      .striker_model = cast.striker_model,
+      .replay_ = replay.links->replay_Player,
+      .replayManager_ = replay,
+      .umpire_view = cast.umpire_view,
       .stumps = {cast.stadium.striker_stumps, cast.stadium.bowler_stumps}};
 }
 

@@ -15,6 +15,8 @@ Object& AddScoreBar(MatchCast& cast, Object& screen);
 // The captions over the intro and over the batsman's walk back; a tap anywhere calls `skip`.
 void AddIntroCaption(MatchCast& cast, std::function<void()> skip);
 BatsmanOutStats& AddOutCard(MatchCast& cast, std::function<void()> skip);
+// The replay's marker and its skip button.
+Object& AddReplayCaption(Object& parent, std::function<void()> skip);
 
 MatchPanels::PausePanel AddPausePanel(MatchCast& cast, Object& screen, MatchPanels& panels);
 MatchPanels::ResultPanel AddResultPanel(MatchCast& cast, Object& screen, MatchPanels& panels);

@@ -1,0 +1,134 @@
+#include "scenes/match/replay_cast.h"
+
+#include "art/figure_casting.h"
+#include "art/props.h"
+#include "batting/runner.h"
+#include "batting/striker.h"
+#include "bowling/match_bowler.h"
+#include "fielding/field_manager.h"
+#include "fielding/fielder.h"
+#include "fielding/umpire.h"
+#include "fielding/wicket_keeper.h"
+#include "match/innings_manager.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "presentation/replay_player.h"
+#include "presentation/replay_record.h"
+#include "scenes/camera_props.h"
+#include "scenes/match/match_screens.h"
+
+namespace wickora {
+namespace {
+
+constexpr int kLivePeopleLayer = 20;
+constexpr int kLiveStumpsLayer = 21;
+constexpr int kRecordedFrames = 600;
+
+// On the gantries square of the wicket, and a little toward the bowler's end.
+constexpr Vec3 kBoundaryGantry{64, 10, -18};
+
+void DrawOnLayer(Object& object, int layer) {
+  if (object.Get<MeshRenderer>()) object.layer = layer;
+  for (Object* child : object.children()) DrawOnLayer(*child, layer);
+}
+
+// Makes the recorders, each with its double.
+struct Understudies {
+  ReplayPlayer& player;
+  Object& doubles;
+  std::vector<Ref<ReplayRecord>> recorders{};
+
+  ReplayRecord& Record(Object& actor, ReplayKind kind) {
+    ReplayRecord& recorder = actor.Add<ReplayRecord>(kind);
+    recorder.replay_Player = player;
+    recorder.FakeTransform = doubles.CreateChild(actor.name() + " double").SetPose(actor.pose());
+    recorders.emplace_back(recorder);
+    return recorder;
+  }
+
+  void AddPerson(Object& actor, ReplayKind kind, Ref<Object> ball_in_hand = nullptr) {
+    DrawOnLayer(actor, kLivePeopleLayer);
+    ReplayRecord& recorder = Record(actor, kind);
+    const Figure figure = MakeFigure(*recorder.FakeTransform, SetupOf(actor));
+    figure.animator.root_motion = false;
+    if (!ball_in_hand) return;
+    recorder.ball_in_hand = ball_in_hand;
+    recorder.doubles_ball = figure.ball;
+    AddBallLook(figure.ball);
+  }
+
+  void AddStumps(Object& stumps) {
+    DrawOnLayer(stumps, kLiveStumpsLayer);
+    AddStumpsLook(*Record(stumps, ReplayKind::Stump).FakeTransform);
+  }
+
+  ReplayRecord& AddBall(Object& holder) {
+    ReplayRecord& recorder = Record(holder, ReplayKind::Ball);
+    recorder.doubles_ball = recorder.FakeTransform;
+    AddBallLook(*recorder.FakeTransform);
+    return recorder;
+  }
+};
+
+void DoubleTheActors(MatchCast& cast, Understudies& understudies) {
+  understudies.AddPerson(cast.bowler->object(), ReplayKind::Bowler, cast.bowler->links->FakeBall_);
+  understudies.AddPerson(cast.keeper->object(), ReplayKind::Keeper, cast.keeper->links->FakeBall_);
+  understudies.AddPerson(cast.striker->object(), ReplayKind::Batsman);
+  understudies.AddPerson(cast.non_striker->object(), ReplayKind::NonStriker);
+  for (const auto& fielder : cast.field->links->AllFielders_) {
+    understudies.AddPerson(fielder->object(), ReplayKind::Fielder);
+  }
+  understudies.AddPerson(cast.umpire->object(), ReplayKind::Umpire);
+  understudies.AddPerson(*cast.square_leg_umpire, ReplayKind::Umpire);
+  understudies.AddStumps(cast.stadium.striker_stumps.object());
+  understudies.AddStumps(cast.stadium.bowler_stumps.object());
+}
+
+std::array<Link<Object>, ReplayPlayer::kViewCount> AddReplayCameras(Object& parent, Object& ball) {
+  const auto add = [&parent](std::string name, Vec3 position, Vec3 subject, float lens) -> Object& {
+    Object& camera = AddCamera(parent, std::move(name), position, subject, lens);
+    LookPastThePlayers(camera);
+    camera.Get<Camera>()->layers &= ~(1u << kLiveStumpsLayer);
+    return camera.SetActive(false);
+  };
+  const auto on_the_boundary = [&](std::string name, float side) -> Object& {
+    Object& camera = add(std::move(name), kBoundaryGantry * Vec3(side, 1, 1), Vec3(0), 20);
+    camera.Add<BoundaryCoverage>(ball);
+    return camera;
+  };
+  Object& bowler = add("BowlerReplayCamera", Vec3(0), kForward, 24);
+  AddCameraMoves(bowler, {{"BowlerReplay",
+                           {KeyOfView(0, {0.3f, 1.9f, -1.5f}, {-0.1f, 1.4f, -13}, Vec3(0)),
+                            KeyOfView(1.6f, {0, 1.7f, 2.8f}, {-0.1f, 1.45f, -7.5f}, Vec3(0))}}});
+  return {bowler, add("WicketReplayCamera", {-1.9f, 1.5f, -1.5f}, {0.1f, 1.15f, 8.3f}, 25),
+          on_the_boundary("LeftReplayCamera", 1), on_the_boundary("RightReplayCamera", -1),
+          add("OverviewReplayCamera", {-4.5f, 2.8f, -5}, {0.1f, 1.35f, 7}, 24)};
+}
+
+}  // namespace
+
+void LookPastThePlayers(Object& camera) { camera.Get<Camera>()->layers &= ~(1u << kLivePeopleLayer); }
+
+ReplayManager& AddReplays(MatchCast& cast, std::function<void()> on_complete) {
+  Object& studio = cast.scene.Create("Replay");
+  ReplayPlayer& player = studio.Add<ReplayPlayer>();
+  ReplayManager& skip = studio.Add<ReplayManager>();
+  skip.links = {player};
+
+  Understudies understudies{player, studio.CreateChild("Doubles").SetActive(false)};
+  DoubleTheActors(cast, understudies);
+  ReplayRecord& ball = understudies.AddBall(studio.CreateChild("Replay ball"));
+  DrawOnLayer(*cast.marker, kLivePeopleLayer);
+
+  player.max_lenght = kRecordedFrames;
+  player.links = {.ReplaySystemCameras_ = AddReplayCameras(studio, *ball.FakeTransform),
+                  .recorders = understudies.recorders,
+                  .replayRecord_ = ball,
+                  .doubles = understudies.doubles,
+                  .ReplayImage_ = AddReplayCaption(studio, [&skip] { skip.SkipBtnFunc(); }),
+                  .ball_went_left = [&manager = cast.manager] { return manager.ball().BallWasLeftSide_; },
+                  .GoGameMode = std::move(on_complete)};
+  return skip;
+}
+
+}  // namespace wickora
