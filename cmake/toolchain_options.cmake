@@ -32,3 +32,8 @@ find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
+
+if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # In a unity build GCC takes every source file for a header, where a file-local type inside a class would be a fault.
+  add_compile_options(-Wno-subobject-linkage)
+endif()
