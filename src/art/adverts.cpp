@@ -28,7 +28,7 @@ constexpr std::array<Brand, 8> kBrands{{
     {"OKRINDA TEA", "Worth the interval", Rgb(0xe8611c), kWhite, Rgb(0x4a1d08), Emblem::Ball},
 }};
 
-void PaintEmblem(Painter& painter, const Brand& brand, Vec2 centre, float radius) {
+void PaintBrandMark(Painter& painter, const Brand& brand, Vec2 centre, float radius) {
   const auto at = [&](float x, float y) { return centre + Vec2(x, y) * radius; };
   switch (brand.emblem) {
     case Emblem::Ball:
@@ -67,7 +67,7 @@ Image PaintBoard(std::size_t first_brand) {
     const TextStyle lettering = Lettering(brand, 66, 0);
     painter.Box({corner, corner + kAdvert}, brand.ground);
     painter.Text(brand.name, centre + Vec2(38, 0), lettering, brand.ink);
-    PaintEmblem(painter, brand, centre - Vec2(painter.TextWidth(brand.name, lettering) / 2 + 6, 0), 28);
+    PaintBrandMark(painter, brand, centre - Vec2(painter.TextWidth(brand.name, lettering) / 2 + 6, 0), 28);
   }
   return painter.Finish();
 }
@@ -88,7 +88,7 @@ Image PaintPoster(int index, int width) {
   painter.Fill(
       Paint::Radial(size * Vec2(0.5f, 0.3f), size.x * 0.7f, Shaded(brand.ground, 1.15f), Shaded(brand.ground, 0.7f)));
   painter.Polygon({size * Vec2(0, 0.93f), size * Vec2(1, 0.86f), size, size * Vec2(0, 1)}, brand.accent);
-  PaintEmblem(painter, brand, size * Vec2(0.5f, 0.25f), size.y * 0.15f);
+  PaintBrandMark(painter, brand, size * Vec2(0.5f, 0.25f), size.y * 0.15f);
   painter.Text(brand.name, size * Vec2(0.5f, 0.56f), Lettering(brand, size.y * 0.22f, size.x * 0.88f), brand.ink);
   painter.Text(brand.slogan, size * Vec2(0.5f, 0.74f), {.size = size.y * 0.08f}, Faded(brand.ink, 0.85f));
   return painter.Finish();

@@ -8,17 +8,17 @@ namespace wickora {
 namespace {
 
 constexpr int kPixels = 480;
-constexpr float kMiddle = kPixels / 2.0f;
+constexpr float kShirtMiddle = kPixels / 2.0f;
 
 // How far inside the pattern's trim a point lies, in pixels.
 float DepthInTrim(Vec2 point, int pattern) {
   if (pattern == 1) return point.y < 170 ? -1 : 18 - std::abs(std::fmod(point.y - 170, 84.0f) - 42);
   if (pattern == 2) return 38 - std::abs(point.x * 0.8f - point.y * 0.6f - 30);
-  return std::abs(point.x - kMiddle) - 98;
+  return std::abs(point.x - kShirtMiddle) - 98;
 }
 
 Color Shaded(Color color, Vec2 point) {
-  const float across = (point.x - kMiddle + 30) / kMiddle;
+  const float across = (point.x - kShirtMiddle + 30) / kShirtMiddle;
   return {Vec3(color) * (1.04f - 0.3f * across * across - 0.14f * point.y / kPixels), 1};
 }
 
@@ -40,9 +40,11 @@ Image PaintShirt(const KitColours& colours, int pattern) {
       Paint([=](Vec2 point) { return Shaded(Lerp(shirt, trim, DepthInTrim(point, pattern) + 0.5f), point); }));
   painter.Polygon(Symmetric({{286, 36}, {240, 118}}), Color(Vec3(shirt) * 0.35f, 1));
   for (const float side : {-1.0f, 1.0f}) {
-    painter.Polygon(
-        {{kMiddle + side * 44, 28}, {kMiddle + side * 70, 52}, {kMiddle + side * 44, 118}, {kMiddle + side * 4, 102}},
-        trim);
+    painter.Polygon({{kShirtMiddle + side * 44, 28},
+                     {kShirtMiddle + side * 70, 52},
+                     {kShirtMiddle + side * 44, 118},
+                     {kShirtMiddle + side * 4, 102}},
+                    trim);
   }
   painter.Circle({306, 158}, 17, kWhite);
   painter.Circle({306, 158}, 11, shirt);

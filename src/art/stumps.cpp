@@ -8,13 +8,13 @@ namespace {
 
 constexpr float kRadius = 0.036f;
 constexpr float kSpacing = kWicketSize.x / 2 - kRadius;
-constexpr float kHeight = kWicketSize.y - 0.02f;
+constexpr float kStumpHeight = kWicketSize.y - 0.02f;
 constexpr Color kWood = Rgb(0xfff4d6);
 
 void BuildStump(MeshBuilder& mesh) {
   mesh.SetColor(kWood).Lathe({{kRadius, 0}, {kRadius, 0.5f}}, 8);
   mesh.SetColor(Rgb(0x1f5fd0)).Lathe({{kRadius, 0.5f}, {kRadius, 0.78f}}, 8);
-  mesh.SetColor(kWood).Lathe({{kRadius, 0.78f}, {kRadius, kHeight - 0.02f}, {0, kHeight}}, 8);
+  mesh.SetColor(kWood).Lathe({{kRadius, 0.78f}, {kRadius, kStumpHeight - 0.02f}, {0, kStumpHeight}}, 8);
 }
 
 void BuildBail(MeshBuilder& mesh) {
@@ -25,8 +25,8 @@ void BuildBail(MeshBuilder& mesh) {
 constexpr std::array<Vec3, 5> kStanding{{{-kSpacing, 0, 0},
                                          {0, 0, 0},
                                          {kSpacing, 0, 0},
-                                         {-kSpacing / 2, kHeight + 0.01f, 0},
-                                         {kSpacing / 2, kHeight + 0.01f, 0}}};
+                                         {-kSpacing / 2, kStumpHeight + 0.01f, 0},
+                                         {kSpacing / 2, kStumpHeight + 0.01f, 0}}};
 
 // A piece that is knocked away: one arc through the air, spinning, and a short slide.
 std::vector<PoseKey> Flight(Vec3 from, Vec3 landing, float apex, float seconds, Vec3 spin) {

@@ -33,12 +33,12 @@ struct Row {
   Choice by_swing[3];
 };
 
-constexpr Band kYorker = Above(6).To(7);
-constexpr Band kFull = Above(4).To(6);
-constexpr Band kGoodLength = Above(2).To(4);
-constexpr Band kShort = Above(0).To(2);
-constexpr Band kBouncer = Above(-1.3f).To(0);
-constexpr Band kLongHop = From(-3.5f).To(-1.3f);
+constexpr Band kPitchedYorker = Above(6).To(7);
+constexpr Band kPitchedFull = Above(4).To(6);
+constexpr Band kPitchedGoodLength = Above(2).To(4);
+constexpr Band kPitchedShort = Above(0).To(2);
+constexpr Band kPitchedBouncer = Above(-1.3f).To(0);
+constexpr Band kPitchedLongHop = From(-3.5f).To(-1.3f);
 
 // A long hop that climbs this far above the bat is ducked.
 constexpr float kDuckingHeight = 1.7f;
@@ -46,55 +46,55 @@ constexpr float kDuckingHeight = 1.7f;
 constexpr Choice kHookOrPull{HookShot, Pul, 2};
 
 constexpr Row kMatchStrokes[] = {
-    {kYorker, Below(-0.7f), ReverseSweep},
-    {kYorker, Below(-0.2f), HelicoptorShot},
-    {kYorker, UpTo(0.2f), LegSweep},
+    {kPitchedYorker, Below(-0.7f), ReverseSweep},
+    {kPitchedYorker, Below(-0.2f), HelicoptorShot},
+    {kPitchedYorker, UpTo(0.2f), LegSweep},
 
-    {kFull, Below(-0.7f), {ExtraCover, OnCoverDefence, 3}},
-    {kFull, Below(-0.4f), ExtraCover, StraightDrive, FlickRolling},
-    {kFull, Below(-0.2f), ExtraCover, {FlickRolling, StraightDrive, 2}, LegGlance},
-    {kFull, UpTo(0.6f), LegGlance},
+    {kPitchedFull, Below(-0.7f), {ExtraCover, OnCoverDefence, 3}},
+    {kPitchedFull, Below(-0.4f), ExtraCover, StraightDrive, FlickRolling},
+    {kPitchedFull, Below(-0.2f), ExtraCover, {FlickRolling, StraightDrive, 2}, LegGlance},
+    {kPitchedFull, UpTo(0.6f), LegGlance},
 
-    {kGoodLength, Below(-0.85f), LateCut, {LateCut, OffDriveCover, 2}, Pul},
-    {kGoodLength, Below(-0.6f), LateCut, OffDriveCover, Pul},
-    {kGoodLength, Below(-0.1f), Pul},
-    {kGoodLength, UpTo(0.7f), Pul, Leave, Leave},
+    {kPitchedGoodLength, Below(-0.85f), LateCut, {LateCut, OffDriveCover, 2}, Pul},
+    {kPitchedGoodLength, Below(-0.6f), LateCut, OffDriveCover, Pul},
+    {kPitchedGoodLength, Below(-0.1f), Pul},
+    {kPitchedGoodLength, UpTo(0.7f), Pul, Leave, Leave},
 
-    {kShort, Below(-0.85f), SquareCut, SquareCut, Pul},
-    {kShort, Below(-0.4f), SquareCut, Pul, Pul},
-    {kShort, UpTo(0.7f), Pul, HookShot, HookShot},
+    {kPitchedShort, Below(-0.85f), SquareCut, SquareCut, Pul},
+    {kPitchedShort, Below(-0.4f), SquareCut, Pul, Pul},
+    {kPitchedShort, UpTo(0.7f), Pul, HookShot, HookShot},
 
-    {kBouncer, Below(-0.7f), kHookOrPull},
-    {kBouncer, UpTo(0), kHookOrPull, kHookOrPull, HookShot},
-    {kBouncer, UpTo(0.7f), HookShot},
-    {kBouncer, kAnyValue, Duck},
+    {kPitchedBouncer, Below(-0.7f), kHookOrPull},
+    {kPitchedBouncer, UpTo(0), kHookOrPull, kHookOrPull, HookShot},
+    {kPitchedBouncer, UpTo(0.7f), HookShot},
+    {kPitchedBouncer, kAnyValue, Duck},
 
-    {kLongHop, Below(-0.8f), HookShot},
-    {kLongHop, UpTo(-0.25f), HookShot, UpperCut, UpperCut},
+    {kPitchedLongHop, Below(-0.8f), HookShot},
+    {kPitchedLongHop, UpTo(-0.25f), HookShot, UpperCut, UpperCut},
 };
 
 // Where the practice batsman differs from the match's.
 constexpr Row kPracticeStrokes[] = {
-    {kFull, From(-0.2f).To(0.4f), LegGlance, Leave, Leave},
-    {kFull, Above(0.4f), Leave},
+    {kPitchedFull, From(-0.2f).To(0.4f), LegGlance, Leave, Leave},
+    {kPitchedFull, Above(0.4f), Leave},
 
-    {kGoodLength, From(-0.6f).To(0.4f), Pul, Leave, Leave},
-    {kGoodLength, Above(0.4f), Leave},
+    {kPitchedGoodLength, From(-0.6f).To(0.4f), Pul, Leave, Leave},
+    {kPitchedGoodLength, Above(0.4f), Leave},
 
-    {kShort, From(-0.4f).To(0), Pul, HookShot, Leave},
-    {kShort, Above(0).To(0.2f), Pul, Leave, Leave},
-    {kShort, Above(0.2f), Leave},
+    {kPitchedShort, From(-0.4f).To(0), Pul, HookShot, Leave},
+    {kPitchedShort, Above(0).To(0.2f), Pul, Leave, Leave},
+    {kPitchedShort, Above(0.2f), Leave},
 
-    {kBouncer, From(-0.7f).Below(-0.6f), Duck},
-    {kBouncer, From(-0.6f).To(0), kHookOrPull, kHookOrPull, Duck},
-    {kBouncer, Above(0), Duck},
+    {kPitchedBouncer, From(-0.7f).Below(-0.6f), Duck},
+    {kPitchedBouncer, From(-0.6f).To(0), kHookOrPull, kHookOrPull, Duck},
+    {kPitchedBouncer, Above(0), Duck},
 
-    {kLongHop, Below(-0.8f), HookShot, HookShot, Duck},
-    {kLongHop, UpTo(-0.25f), HookShot, UpperCut, Duck},
+    {kPitchedLongHop, Below(-0.8f), HookShot, HookShot, Duck},
+    {kPitchedLongHop, UpTo(-0.25f), HookShot, UpperCut, Duck},
 };
 
 std::optional<ShotName> LookUp(std::span<const Row> table, const JudgedDelivery& delivery, Random& random) {
-  if (kLongHop.Holds(delivery.spot.length) && delivery.height_above_bat > kDuckingHeight) return Duck;
+  if (kPitchedLongHop.Holds(delivery.spot.length) && delivery.height_above_bat > kDuckingHeight) return Duck;
   for (const Row& row : table) {
     if (row.length.Holds(delivery.spot.length) && row.line.Holds(delivery.spot.line)) {
       return row.by_swing[static_cast<int>(delivery.swing)].Draw(random);

@@ -6,20 +6,20 @@ namespace wickora {
 
 namespace {
 
-constexpr float kReach = -0.6f;  // In front of him: he faces -z.
+constexpr float kGloveReach = -0.6f;  // In front of him: he faces -z.
 
-constexpr KeeperTake kCatchMid{"CatchMid", {0, 1.55f, kReach}};
-constexpr KeeperTake kMidCatch{"MidCatch", {0, 1.3f, kReach}};
-constexpr KeeperTake kMidRightCatch{"MidRightCatch", {-0.75f, 1.45f, kReach}};
-constexpr KeeperTake kMidLeftCatch{"MidLeftCatch", {0.75f, 1.45f, kReach}};
-constexpr KeeperTake kCatchLow{"CatchLow", {0, 0.55f, kReach}};
-constexpr KeeperTake kLowCatchRight{"LowCatchRight", {-0.75f, 0.6f, kReach}};
-constexpr KeeperTake kLowCatchLeft{"LowCatchLeft", {0.75f, 0.6f, kReach}};
-constexpr KeeperTake kCatchHigh{"CatchHigh", {0, 2.3f, kReach}};
-constexpr KeeperTake kHighCatchRight{"HighCatchRight", {-0.5f, 2.2f, kReach}};
-constexpr KeeperTake kHighCatchLeft{"HighCatchLeft", {0.5f, 2.2f, kReach}};
+constexpr KeeperTake kCatchMid{"CatchMid", {0, 1.55f, kGloveReach}};
+constexpr KeeperTake kMidCatch{"MidCatch", {0, 1.3f, kGloveReach}};
+constexpr KeeperTake kMidRightCatch{"MidRightCatch", {-0.75f, 1.45f, kGloveReach}};
+constexpr KeeperTake kMidLeftCatch{"MidLeftCatch", {0.75f, 1.45f, kGloveReach}};
+constexpr KeeperTake kCatchLow{"CatchLow", {0, 0.55f, kGloveReach}};
+constexpr KeeperTake kLowCatchRight{"LowCatchRight", {-0.75f, 0.6f, kGloveReach}};
+constexpr KeeperTake kLowCatchLeft{"LowCatchLeft", {0.75f, 0.6f, kGloveReach}};
+constexpr KeeperTake kCatchHigh{"CatchHigh", {0, 2.3f, kGloveReach}};
+constexpr KeeperTake kHighCatchRight{"HighCatchRight", {-0.5f, 2.2f, kGloveReach}};
+constexpr KeeperTake kHighCatchLeft{"HighCatchLeft", {0.5f, 2.2f, kGloveReach}};
 
-constexpr float kHighestTake = 3.8f;
+constexpr float kTopOfReach = 3.8f;
 
 std::optional<KeeperTake> CentreTake(float x, float y) {
   if (y >= 1.7f) return std::abs(x) < 0.05f ? kCatchHigh : x > 0 ? kHighCatchLeft : kHighCatchRight;
@@ -37,7 +37,7 @@ KeeperTake SideTake(bool left, float y) {
 }  // namespace
 
 std::optional<KeeperTake> SelectTakeAnimation(float x, float y) {
-  if (y >= kHighestTake) return std::nullopt;
+  if (y >= kTopOfReach) return std::nullopt;
   return std::abs(x) < 0.5f ? CentreTake(x, y) : SideTake(x > 0, y);
 }
 

@@ -8,7 +8,7 @@ namespace wickora {
 
 namespace {
 
-constexpr float kGravity = 9.8f;
+constexpr float kThrowGravity = 9.8f;
 
 }  // namespace
 
@@ -26,7 +26,7 @@ ThrowFlight::ThrowFlight(Object& ball, Vec3 target, const ThrowArc& arc)
 
 bool ThrowFlight::Advance(Object& ball, float seconds) {
   if (elapsed_ >= duration_) return false;
-  ball.Move(aim_ * Vec3(0, upward_speed_ - kGravity * elapsed_, forward_speed_) * seconds);
+  ball.Move(aim_ * Vec3(0, upward_speed_ - kThrowGravity * elapsed_, forward_speed_) * seconds);
   elapsed_ += seconds;
   return true;
 }

@@ -39,9 +39,9 @@ constexpr float kHighestDive = 3.5f;
 constexpr float kSideStepSpeed = 1;
 constexpr float kGloveDrawSpeed = 10;
 
-constexpr float kSlowBall = 6;
+constexpr float kDyingBall = 6;
 constexpr float kFetchRange = 14;
-constexpr float kTurnRate = 14;
+constexpr float kKeeperTurnRate = 14;
 constexpr float kPullUpSpeed = 6;  // Over his last two steps to the stumps.
 
 }  // namespace
@@ -133,7 +133,7 @@ void WicketKeeperScript::DecideOnLooseBall(BallScript& ball) {
     state_.ShotPlayed_ = true;
     return;
   }
-  if (!ball.Hitted_ || ball.HittedWithBat_ || ball.CurrentSpeed_ > kSlowBall) return;
+  if (!ball.Hitted_ || ball.HittedWithBat_ || ball.CurrentSpeed_ > kDyingBall) return;
 
   state_.CountTimeToDecide_ += frame_time();
   if (state_.CountTimeToDecide_ < 0.5f || state_.KeeperGoingTowardsWicket_) return;
@@ -177,7 +177,9 @@ void WicketKeeperScript::RunTowardsBall(BallScript& ball) {
   FireAndRecord(anim(), "Pick");
 }
 
-void WicketKeeperScript::RotateTowardsTarget(Vec3 point) { TurnTowards(object(), point, kTurnRate * frame_time()); }
+void WicketKeeperScript::RotateTowardsTarget(Vec3 point) {
+  TurnTowards(object(), point, kKeeperTurnRate * frame_time());
+}
 
 void WicketKeeperScript::BallUthao() {
   After(0.5f, [this] { Face(object(), links->bowler->object().position()); });

@@ -11,7 +11,7 @@
 namespace wickora {
 namespace {
 
-constexpr float kNextBallDelay = 5;  // Seconds after the release.
+constexpr float kResetAfterRelease = 5;  // Seconds after the release.
 constexpr int kBallsForAPractice = 4;
 
 // By the stored type, for the right arm and the left.
@@ -58,7 +58,7 @@ void BowlingManually::ReadyButtonFunc(float swing) {
 void BowlingManually::ThrowBall() {
   ReleaseTheBall();
   if (++Count_ >= kBallsForAPractice) RecordPracticeDone();
-  After(kNextBallDelay, [this] { NextBallReady(); });
+  After(kResetAfterRelease, [this] { NextBallReady(); });
 }
 
 void BowlingManually::OnPhysicsStep() {

@@ -18,19 +18,21 @@
 namespace wickora {
 namespace {
 
-constexpr float kShortestSwipe = 20;  // Canvas units in one frame.
+constexpr float kShortestDrillSwipe = 20;  // Canvas units in one frame.
 constexpr Color kPlayed = Rgb(0xffeb04);
 
 // Seconds.
 constexpr float kTimeBetweenStrokes = 0.5f;
-constexpr float kInstructionDelay = 0.5f;
+constexpr float kDrillInstructionDelay = 0.5f;
 constexpr float kSecondInstructionDelay = 1;
 constexpr float kHandOverDelay = 1;
 constexpr float kCaptionTime = 3;
 
 }  // namespace
 
-void SwipeScriptWithoutBowler::OnStart() { Run(InstructionShow(links->InstructionWithoutLoft_, kInstructionDelay)); }
+void SwipeScriptWithoutBowler::OnStart() {
+  Run(InstructionShow(links->InstructionWithoutLoft_, kDrillInstructionDelay));
+}
 
 Routine SwipeScriptWithoutBowler::InstructionShow(Ref<Object> picture, float delay) {
   co_await Seconds{delay};
@@ -69,7 +71,7 @@ void SwipeScriptWithoutBowler::ShowLists(bool drilling) {
 
 void SwipeScriptWithoutBowler::ReadSwipe() {
   const Vec2 swipe{input().axis(Axis::MouseX), input().axis(Axis::MouseY)};
-  if (glm::length(swipe) <= kShortestSwipe) return;
+  if (glm::length(swipe) <= kShortestDrillSwipe) return;
   has_swiped_ = true;
   links->instructions->Dismiss();
   if (CountTime_ <= kTimeBetweenStrokes) return;
@@ -100,7 +102,7 @@ void SwipeScriptWithoutBowler::CheckProgress() {
     engine().Shared<StoredSettings>().SetInt(keys::kPracticeModeWithoutBowler, 1);
     After(kHandOverDelay, [this] { BowlerModeActivated(); });
   } else if (Count_ == ground_strokes && !links->batsman->LoftPressed_) {
-    Run(InstructionShow(links->InstructionWithLoft_, kInstructionDelay));
+    Run(InstructionShow(links->InstructionWithLoft_, kDrillInstructionDelay));
   }
 }
 

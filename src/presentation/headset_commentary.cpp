@@ -7,8 +7,8 @@
 namespace wickora {
 namespace {
 
-constexpr std::string_view kStart = "Start", kBowler = "Bowler", kGeneral = "GeneralBatsman", kDotBall = "DotBall",
-                           kOverReview = "OverReview", kEnd = "End";
+constexpr std::string_view kStart = "Start", kBowler = "Bowler", kGeneralBatsman = "GeneralBatsman",
+                           kDotBall = "DotBall", kOverSummary = "OverReview", kEnd = "End";
 
 constexpr float kFullSwing = 1, kNoSwing = 0.1f;
 constexpr float kHighRunRate = 15;
@@ -59,21 +59,21 @@ void CommentryForHTC_::LeaveTheBall(bool another_dot_ball, float swing) {
 
 void CommentryForHTC_::WideBall(WideSide side) {
   audioQueue.clear();
-  SayOneOf(kGeneral, {11, 12});
-  SayEach(kGeneral, {side == WideSide::LegStump ? 13 : 14, 4});
-  Say(kOverReview, 2);
+  SayOneOf(kGeneralBatsman, {11, 12});
+  SayEach(kGeneralBatsman, {side == WideSide::LegStump ? 13 : 14, 4});
+  Say(kOverSummary, 2);
 }
 
 void CommentryForHTC_::RunTaken(RunCommentaryKind runs, float distance) {
   switch (runs) {
     case RunCommentaryKind::Single:
-      return IsNear(distance) ? SayEach(kGeneral, {2, 0}) : SayEach(kGeneral, {1, 3});
+      return IsNear(distance) ? SayEach(kGeneralBatsman, {2, 0}) : SayEach(kGeneralBatsman, {1, 3});
     case RunCommentaryKind::Double:
-      return IsNear(distance) ? SayEach(kGeneral, {5, 0}) : SayEach(kGeneral, {6, 3});
+      return IsNear(distance) ? SayEach(kGeneralBatsman, {5, 0}) : SayEach(kGeneralBatsman, {6, 3});
     case RunCommentaryKind::Triple:
-      return SayEach(kGeneral, {7, 0});
+      return SayEach(kGeneralBatsman, {7, 0});
     case RunCommentaryKind::DotBall:
-      return EvenOdds() ? SayEach(kGeneral, {8, 3}) : SayEach(kGeneral, {9, 10, 3});
+      return EvenOdds() ? SayEach(kGeneralBatsman, {8, 3}) : SayEach(kGeneralBatsman, {9, 10, 3});
   }
 }
 
@@ -90,17 +90,17 @@ void CommentryForHTC_::OutCommentryPlay(OutCommentaryKind kind, bool another_wic
 }
 
 void CommentryForHTC_::OverReview(bool batsman_on_top) {
-  batsman_on_top ? SayEach(kOverReview, {0, 1, 4}) : SayEach(kOverReview, {0, 2, 3});
+  batsman_on_top ? SayEach(kOverSummary, {0, 1, 4}) : SayEach(kOverSummary, {0, 2, 3});
 }
 
 void CommentryForHTC_::FiftyAndHundered(Milestone milestone) {
-  Say(kGeneral, milestone == Milestone::PlayerFifty ? 15 : 16);
+  Say(kGeneralBatsman, milestone == Milestone::PlayerFifty ? 15 : 16);
 }
 
 void CommentryForHTC_::GameEnd(bool all_out, float run_rate) {
   all_out ? Say(kOut, 13) : Say(kEnd, 0);
   // Whoever had the better of it is spoken of first.
-  std::string first = Line(kEnd, 1), last = Line(kOverReview, 1);
+  std::string first = Line(kEnd, 1), last = Line(kOverSummary, 1);
   if (run_rate >= kHighRunRate) std::swap(first, last);
   audioQueue.insert(audioQueue.end(), {Line(kEnd, 2), first, Line(kEnd, 3), last});
 }

@@ -18,7 +18,7 @@ struct Bank {
   int lines;
 };
 
-constexpr Bank kToss{"Toss", 4}, kGeneral{"General", 4}, kRunUp{"BowlerStartRunning", 3};
+constexpr Bank kToss{"Toss", 4}, kGeneralRemarks{"General", 4}, kRunUp{"BowlerStartRunning", 3};
 constexpr Bank kFour{"Four", 2}, kSix{"Six", 2}, kWicket{"Wicket", 2};
 // In the order of Remark.
 constexpr std::array<Bank, 6> kRemarks{{{"GoodBall", 3},
@@ -43,7 +43,7 @@ void CommentryManager::OnFrame() {
 void CommentryManager::JudgeSounds(Chatter chatter) {
   if (PrevIndex_ != chatter) index_ = 0;
   PrevIndex_ = chatter;
-  const Bank& bank = chatter == Chatter::Toss ? kToss : kGeneral;
+  const Bank& bank = chatter == Chatter::Toss ? kToss : kGeneralRemarks;
   if (chatter == Chatter::Toss) index_ %= bank.lines;
   if (index_ < bank.lines && !source_->IsPlaying()) source_->Play(bank.Line(index_++));
 }

@@ -12,7 +12,7 @@ namespace {
 
 using namespace theme;
 
-constexpr int kOverEverything = 2000;
+constexpr int kOverlayOrder = 2000;
 
 bool ForDevelopers(const Scene& scene) { return scene.engine().Shared<GameConfig>().developer; }
 
@@ -61,13 +61,13 @@ void AddSwitches(Canvas& screen, btnmanager& switches) {
 
 void AddFrameRateAids(Scene& scene) {
   if (!ForDevelopers(scene)) return;
-  Canvas& counter = Screen(scene, "FrameRate", kOverEverything);
+  Canvas& counter = Screen(scene, "FrameRate", kOverlayOrder);
   Text& rate = Label(counter, "FPSText_", "", At(0, 0, 100, 30), {.align = TextAlign::Left, .shadow = true});
   rate.SetEnabled(false);
   counter.object().Add<fps_count>().links = {.label = rate};
   counter.object().Add<ShowFPS>().links = {.FPSText_ = rate};
 
-  Canvas& overlay = Screen(scene, "FrameTime", kOverEverything);
+  Canvas& overlay = Screen(scene, "FrameTime", kOverlayOrder);
   overlay.object().Add<FPSDebug>().links = {.fps_label =
                                                 Label(overlay, "fps_label", "", At(anchor::kLeft, 10, 70, 360, 140),
                                                       {.size = 54, .align = TextAlign::Left, .shadow = true})};
@@ -76,7 +76,7 @@ void AddFrameRateAids(Scene& scene) {
 void AddFieldAids(const Stadium& stadium, Object& top_interface, Object& bottom_interface) {
   if (!ForDevelopers(stadium.root.scene())) return;
   AddMarkers(stadium.root);
-  Canvas& screen = Screen(stadium.root.scene(), "Switches", kOverEverything);
+  Canvas& screen = Screen(stadium.root.scene(), "Switches", kOverlayOrder);
   auto& switches = screen.object().Add<btnmanager>();
   switches.links = {.Stadium = stadium.stands,
                     .uitop = top_interface,

@@ -42,7 +42,7 @@ void StayOnLoopback(GameConfig& config) {
 Driver::Driver(Options options, std::vector<SceneEntry> extra_scenes) {
   if (options.config.address.empty()) StayOnLoopback(options.config);
   const auto calendar = [this, start = std::chrono::system_clock::now()] {
-    return start + std::chrono::milliseconds(frames_ * 1000 / kFramesPerSecond);
+    return start + std::chrono::milliseconds(std::llround(seconds_ * 1000));
   };
   engine_ = StartGame(options, {.scenes = std::move(extra_scenes), .calendar = calendar});
 }
@@ -51,14 +51,14 @@ Driver::~Driver() = default;
 
 void Driver::Step(int frames) {
   for (int i = 0; i < frames && !ended_; ++i) {
-    ++frames_;
-    engine_->Advance(1.0f / kFramesPerSecond);
+    seconds_ += 1.0 / picture_rate_;
+    engine_->Advance(1.0f / static_cast<float>(picture_rate_));
     if (engine_->quit_requested()) Quit();
   }
 }
 
 bool Driver::StepUntil(const std::function<bool()>& holds, float max_seconds) {
-  for (int frame = 0; frame < max_seconds * kFramesPerSecond && !ended_; ++frame) {
+  for (int frame = 0; frame < max_seconds * picture_rate_ && !ended_; ++frame) {
     if (holds()) return true;
     Step();
   }

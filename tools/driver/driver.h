@@ -54,9 +54,12 @@ class Driver {
   explicit Driver(Options options = {}, std::vector<SceneEntry> extra_scenes = {});
   ~Driver();
 
+  // Plays as on a slower or a faster machine: from now on a step is one of that many in a second.
+  void SetPictureRate(int pictures_per_second) { picture_rate_ = pictures_per_second; }
+
   // Stops early if the game quits.
   void Step(int frames = 1);
-  void Wait(float seconds) { Step(static_cast<int>(std::lround(seconds * kFramesPerSecond))); }
+  void Wait(float seconds) { Step(static_cast<int>(std::lround(seconds * picture_rate_))); }
   // False if it still does not hold after that long.
   bool StepUntil(const std::function<bool()>& holds, float max_seconds = 60);
 
@@ -90,7 +93,8 @@ class Driver {
  private:
   std::optional<Vec2> FindButton(std::string_view name);
 
-  std::int64_t frames_ = 0;
+  int picture_rate_ = kFramesPerSecond;
+  double seconds_ = 0;
   bool ended_ = false;
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<Offscreen> offscreen_;

@@ -8,10 +8,10 @@
 namespace wickora {
 namespace {
 
-constexpr int kDeepest = 32;
+constexpr int kDeepestElement = 32;
 
 std::optional<XmlElement> FromNode(pugi::xml_node node, int depth) {
-  if (depth > kDeepest) return std::nullopt;
+  if (depth > kDeepestElement) return std::nullopt;
   XmlElement element{.name = node.name(), .text = node.child_value()};
   for (const auto attribute : node.attributes()) element.attributes.emplace_back(attribute.name(), attribute.value());
   for (const pugi::xml_node child : node.children()) {

@@ -10,7 +10,7 @@ namespace {
 constexpr int kPicturesTextIsKept = 45;
 constexpr Color kTextShadow{0, 0, 0, 0.55f};
 
-constexpr const char* kVertexSource = R"(
+constexpr const char* kUiVertexSource = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
@@ -24,7 +24,7 @@ void main() {
 }
 )";
 
-constexpr const char* kFragmentSource = R"(
+constexpr const char* kUiFragmentSource = R"(
 uniform sampler2D picture;
 in vec4 shade;
 in vec2 texel;
@@ -48,8 +48,8 @@ Vec2 Turned(Vec2 offset, float degrees_clockwise) {
 UiPass::UiPass(ArtCache& art, DrawCounts& counts)
     : art_(art),
       counts_(counts),
-      plain_("", kVertexSource, kFragmentSource),
-      textured_("#define TEXTURED\n", kVertexSource, kFragmentSource),
+      plain_("", kUiVertexSource, kUiFragmentSource),
+      textured_("#define TEXTURED\n", kUiVertexSource, kUiFragmentSource),
       geometry_(sizeof(Corner), {{2, GL_FLOAT, offsetof(Corner, position)},
                                  {2, GL_FLOAT, offsetof(Corner, uv)},
                                  {4, GL_FLOAT, offsetof(Corner, color)}}) {}
