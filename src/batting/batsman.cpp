@@ -8,6 +8,15 @@
 #include "presentation/replay_record.h"
 
 namespace wickora {
+namespace {
+
+// Every stroke's clip meets the ball this many seconds in, about this far in front of the batsman.
+constexpr float kContactTime = 0.2f;
+constexpr float kContactDistance = 1.3f;
+// For the last of the downswing he is committed.
+constexpr float kCommittedTime = 0.06f;
+
+}  // namespace
 
 void Batsman::OnCreate() {
   OrigionalPositionBatsman_ = object().position();
@@ -33,6 +42,15 @@ void Batsman::MeasureBall(const BallScript& ball) {
 void Batsman::PlayStroke(ShotName stroke) {
   ShotName_ = stroke;
   if (stroke != ShotName::None) FireAndRecord(anim(), Word(stroke));
+}
+
+void Batsman::WaitForBall(const BallScript& ball) {
+  if (!CreateFakeBall_ || ball.HittedWithBat_ || !anim().IsIn(Word(ShotName_))) return;
+  const float swing_left = kContactTime - anim().state_time();
+  const float way_left = DistanceZ_ - kContactDistance;
+  const float pace = ball.body().velocity().z;
+  if (swing_left < kCommittedTime || way_left <= 0 || pace <= 0 || ball.Hitted_) return;
+  anim().speed = std::min(anim().speed, swing_left * pace / way_left);
 }
 
 BallScript& Batsman::StrikeBall(int direction_index, bool lofted) {

@@ -58,6 +58,9 @@ class Batsman : public Component {
   void MeasureBall(const BallScript& ball);
   // Plays the stroke's clip. None plays nothing.
   void PlayStroke(ShotName stroke);
+  // One frame of a stroke that is going to connect. The timing table paces strokes for a medium-paced ball; for a
+  // slower one he holds back, so that the bat does not get there first.
+  void WaitForBall(const BallScript& ball);
   // Replaces the delivered ball with a struck one, driven by ForceAmount_.
   BallScript& StrikeBall(int direction_index, bool lofted);
   void TakeGuard();

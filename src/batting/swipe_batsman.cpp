@@ -32,6 +32,7 @@ void SwipeScript::OnFrame() {
   // The player saw the last frame's picture, so his stroke is graded before the ball is measured anew.
   if (!manager().PanelShowing()) ReadControls(*ball);
   MeasureBall(*ball);
+  WaitForBall(*ball);
   if (!DetectSwipeOnce_ && (DistanceZ_ < kHittingWindowNear || ball->Hitted_)) LeaveTheBallFunc(*ball);
   CheckWideBall(*ball);
   if (ball->Hitted_ && !ball->HittedWithBat_ && !CreateFakeBall_ && !WicketIsDown()) RemarkOnBodyBlow();

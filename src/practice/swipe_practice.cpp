@@ -26,6 +26,7 @@ void SwipePractice::OnFrame() {
   const BallScript* ball = WatchBall();
   if (!ball) return;
   MeasureBall(*ball);
+  WaitForBall(*ball);
   if (DistanceZ_ < kGoneBy && !this_ball_.DetectSwipeOnce_ && !this_ball_.told_too_late) {
     this_ball_.told_too_late = true;
     ShowOutOfTime(/*early=*/false);

@@ -65,6 +65,20 @@ TEST(BattingInningsTest, ALeftHandersStrokeMirrorsARightHanders) {
   }
 }
 
+TEST(BattingInningsTest, TheBatWaitsForASlowBall) {
+  ScriptedBatsman player({.bowler = BowlerTypes_::RightLegSpinner});
+  player.game().settings().SetInt(keys::kBattingDemo, 1);
+  int struck = 0;
+  for (const float distance : {10.5f, 9.5f, 8.0f, 7.0f, 6.0f, 4.5f}) {
+    ASSERT_TRUE(player.AwaitBall());
+    const BallReport ball = player.Face({.leg_side = true, .distance = distance, .run_beyond = 99});
+    if (!ball.struck()) continue;
+    ++struck;
+    EXPECT_NEAR(ball.flight.back().position.z, ball.stroke.front().z, 1.6f) << distance;
+  }
+  EXPECT_GE(struck, 3);
+}
+
 TEST(BattingInningsTest, ARemoteStrokeIsNotFollowedByALeave) {
   ScriptedBatsman player({.controls = BattingControls::Remote, .bowler = BowlerTypes_::RightMedium});
   player.game().settings().SetInt(keys::kBattingDemo, 1);
