@@ -92,6 +92,17 @@ TEST_F(SceneTest, TimersFireByDueTimeThenSchedulingOrderInGameTimeOnly) {
   EXPECT_THAT(notes_, ElementsAre("a first", "a second", "a third"));
 }
 
+TEST_F(SceneTest, APauseHoldsBackATimerDueInTheSameFrame) {
+  Probe& probe = StartedProbe();
+  probe.After(1, [&] { engine_.SetTimeScale(0); });
+  probe.After(1, [&] { probe.Note("next ball"); });
+  Play(2);
+  EXPECT_TRUE(notes_.empty());
+  engine_.SetTimeScale(1);
+  Play(0.02f);
+  EXPECT_THAT(notes_, ElementsAre("a next ball"));
+}
+
 TEST_F(SceneTest, RoutinesWaitForEachKindOfThingAndDieWithTheirObject) {
   Probe& probe = StartedProbe();
   bool gate = false;

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
-#include "platform/scene/object.h"
+#include "platform/scene/engine.h"
 
 namespace wickora {
 namespace {
 
 // Frame times are floats, so sixty of them may fall a hair short of a second.
 constexpr double kSlack = 1e-5;
+
+// A pause acts at once: what falls due in the rest of its frame waits until play goes on.
+bool TimeStands(const Component& owner) { return owner.engine().time_scale() == 0; }
 
 }  // namespace
 
@@ -67,7 +70,7 @@ void Scheduler::Sweep() {
 
 void Scheduler::FireTimers() {
   auto next = timers_.begin();
-  while (next != timers_.end() && next->first.first <= game_time_ + kSlack) {
+  while (next != timers_.end() && next->first.first <= game_time_ + kSlack && !TimeStands(*next->second.owner)) {
     // A timer set in this frame waits for the next, so that one which sets itself again cannot hang the frame.
     if (next->second.set_in_frame == frame_) {
       ++next;
@@ -86,8 +89,9 @@ void Scheduler::FireTimers() {
 bool Scheduler::WaitIsOver(const Running& running) const {
   if (running.waiting_since_frame == frame_) return false;
   if (running.game_due > game_time_ + kSlack || running.real_due > real_time_ + kSlack) return false;
-  const auto& condition = running.routine.handle_.promise().wait.condition;
-  return !condition || condition();
+  const Routine::Wait& wait = running.routine.handle_.promise().wait;
+  if (wait.game_seconds > 0 && TimeStands(*running.owner)) return false;
+  return !wait.condition || wait.condition();
 }
 
 void Scheduler::Resume(Running& running) {
