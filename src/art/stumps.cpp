@@ -55,7 +55,7 @@ StateMachineRef WicketStates() {
   return std::make_shared<StateMachine>(
       std::vector<AnimationState>{{.name = "StumpAnim_01", .clip = MakeClip(standing), .fade = 0},
                                   {.name = "StumpAnim_02", .clip = MakeClip(broken), .fade = 0}},
-      std::vector<Transition>{{"Bold", "StumpAnim_02"}, {"ReBuild", "StumpAnim_01"}});
+      std::vector<Transition>{{"Bold", "StumpAnim_02"}, {"2ndWicket", "StumpAnim_02"}, {"ReBuild", "StumpAnim_01"}});
 }
 
 }  // namespace

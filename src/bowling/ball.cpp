@@ -28,7 +28,11 @@ Vec3 BallScript::position() const { return object().position(); }
 void BallScript::OnCreate() { RealInitialPos_ = InititalPos_ = position(); }
 
 void BallScript::OnFrame() {
-  if (HittedWithBat_ && DistanceTraveled_ > kPredictAfterDistance) SchedulePrediction();
+  if (HittedWithBat_ && DistanceTraveled_ > kPredictAfterDistance) SchedulePrediction(kPredictionDelay);
+  Measure();
+}
+
+void BallScript::Measure() {
   DistanceTraveled_ = glm::distance(RealInitialPos_, position());
   if (const Object* batsman = scene().FindWithTag("Batsman")) Distance_ = Distance(*batsman, object());
   CurrentSpeed_ = glm::length(body().velocity());
@@ -74,11 +78,11 @@ void BallScript::Bounce() {
 
 void BallScript::FindPointsOfBall() {
   if (!prediction_scheduled_) InititalPos_ = position();
-  SchedulePrediction();
+  SchedulePrediction(kPredictionDelay);
 }
 
-void BallScript::SchedulePrediction() {
-  if (!std::exchange(prediction_scheduled_, true)) After(kPredictionDelay, [this] { FindNewPoint(); });
+void BallScript::SchedulePrediction(float delay) {
+  if (!std::exchange(prediction_scheduled_, true)) After(delay, [this] { FindNewPoint(); });
 }
 
 void BallScript::FindNewPoint() {
@@ -89,12 +93,14 @@ void BallScript::FindNewPoint() {
     const Vec3 point = here + step * static_cast<float>(i);
     dir_.emplace_back(point.x, 0, point.z);
   }
-  if (judge_) {
-    const bool went_left = here.x >= 0;
-    LeftSide_ = went_left == (judge_->StrikerHand() == BattingHand::Right);
-    judge_->BallWentLeft(went_left);
-  }
+  NoteSide(here.x >= 0);
   PointFound_ = true;
+}
+
+void BallScript::NoteSide(bool went_left) {
+  if (!judge_) return;
+  LeftSide_ = went_left == (judge_->StrikerHand() == BattingHand::Right);
+  judge_->BallWentLeft(went_left);
 }
 
 BallScript* BallInPlay(Scene& scene) {

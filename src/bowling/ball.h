@@ -27,7 +27,7 @@ class BallJudge {
 
 // The ball in play, delivered or struck: it measures its flight, notes what it touches and predicts its path for the
 // fielders. Its flags only ever turn on.
-class BallScript final : public Component {
+class BallScript : public Component {
  public:
   // The judge is a component of the scene, and so outlives the ball.
   explicit BallScript(BallJudge* judge = nullptr) : judge_(judge) {}
@@ -62,13 +62,19 @@ class BallScript final : public Component {
   void OnFrame() override;
   void OnContact(const Contact& contact) override;
 
+ protected:
+  void Measure();
+  // Has the ground points found after that many seconds, once.
+  void SchedulePrediction(float delay);
+  // The ground points are ready. Left is +x.
+  virtual void NoteSide(bool went_left);
+  void Bounce();
+
  private:
-  void SchedulePrediction();
   void FindNewPoint();
   void HitStumps(Object& stumps);
   void ReachBoundary();
   void HitBatsman();
-  void Bounce();
 
   BallJudge* judge_;
   Vec3 RealInitialPos_{0};

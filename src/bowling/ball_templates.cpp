@@ -1,20 +1,10 @@
 #include "bowling/ball_templates.h"
 
 #include "bowling/ball.h"
-#include "core/ground.h"
-#include "platform/physics/body.h"
+#include "bowling/ball_bodies.h"
 
 namespace wickora {
 namespace {
-
-constexpr BodyDefinition kDeliveredBody{
-    .radius = ground::kBallRadius, .mass = ground::kDeliveredBallMass, .bounciness = ground::kDeliveredBallBounciness};
-
-constexpr BodyDefinition kStruckBody{.radius = ground::kBallRadius,
-                                     .mass = ground::kStruckBallMass,
-                                     .bounciness = ground::kStruckBallBounciness,
-                                     .grip = ground::kOutfieldGrip,
-                                     .rolling_resistance = ground::kOutfieldRollingResistance};
 
 Template PlayedBall(std::string name, const BodyDefinition& body, bool struck, const BallRecipe& recipe) {
   return {std::move(name), [=](Object& ball) {

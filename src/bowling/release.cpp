@@ -13,9 +13,13 @@ constexpr float kLoopImpulse = 7;
 
 }  // namespace
 
-void BowlingEnd::TakeMark(Object& bowler, BowlerTypes_ kind) const {
+Vec3 BowlingEnd::Mark(BowlerTypes_ kind) const {
   const Marks& marks = IsLeftArm(kind) ? StaringPointLeft_ : StaringPoint_;
-  bowler.SetPose({.position = IsSpin(kind) ? marks.spin : marks.pace});
+  return IsSpin(kind) ? marks.spin : marks.pace;
+}
+
+void BowlingEnd::TakeMark(Object& bowler, BowlerTypes_ kind) const {
+  bowler.SetPose({.position = Mark(kind)});
 
   // A left-arm spinner has a clip of his own; a left-arm pace bowler is a right-armer in the mirror.
   Vec3 scale = bowler.local_scale();

@@ -22,6 +22,8 @@ struct BowlingEnd {
   Marks StaringPointLeft_;
 
   Object& ReleasePoint(BowlerTypes_ kind) const { return *BallThrowSpots_[IsLeftArm(kind)]; }
+  // Where his run-up starts.
+  Vec3 Mark(BowlerTypes_ kind) const;
   // Stands the bowler at the start of his run-up, facing the batsman.
   void TakeMark(Object& bowler, BowlerTypes_ kind) const;
 };

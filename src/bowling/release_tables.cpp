@@ -1,5 +1,7 @@
 #include "bowling/release_tables.h"
 
+#include <algorithm>
+
 #include "platform/random.h"
 #include "platform/scene/object.h"
 
@@ -75,6 +77,26 @@ float MediumPitch(Vec3 spot) {
 
 bool IsMedium(BowlerTypes_ kind) { return kind == BowlerTypes_::RightMedium || kind == BowlerTypes_::LeftMedium; }
 
+// The headset's fast bowlers may bang it in a little shorter than the shortest fast band.
+constexpr float kShortestHeadsetSpot = -1.5f;
+
+std::optional<Vec3> HeadsetFastAngles(Vec3 spot) {
+  const FixedBand* band = BandOf(kFastBands, std::max(spot.z, std::rbegin(kFastBands)->from_z));
+  if (!band || spot.z < kShortestHeadsetSpot) return std::nullopt;
+  return Vec3(band->pitch, 0, 0);
+}
+
+Vec3 ExpertFastAngles(Vec3 spot) {
+  if (spot.z < kShortestHeadsetSpot || spot.z > kFullestSpot) return Vec3(0);
+  return {spot.z >= 3 ? -100 : -80, 0, 0};
+}
+
+std::optional<Vec3> SpinAngles(BowlerTypes_ kind, Vec3 spot) {
+  const FixedBand* band = BandOf(kSpinBands, spot.z);
+  if (!band) return std::nullopt;
+  return Vec3(band->pitch, SpinYaw(kind, spot), 0);
+}
+
 }  // namespace
 
 void SpinBallSpeedAdjustment(BowlerTypes_ kind, Vec3 spot, Object& BallPos_, float& ForceAmount_) {
@@ -106,6 +128,17 @@ void AdjustRelease(BowlerTypes_ kind, Vec3 spot, Object& BallPos_, float& ForceA
   } else {
     FastBallSpeedAdjustment(spot, BallPos_, ForceAmount_);
   }
+}
+
+std::optional<Vec3> HeadsetReleaseAngles(BowlerTypes_ kind, Vec3 spot, Difficulty difficulty, bool flipper) {
+  if (IsSpin(kind)) return SpinAngles(kind, spot);
+  if (difficulty == Difficulty::Expert) {
+    if (IsMedium(kind)) return flipper ? SpinAngles(kind, spot) : HeadsetFastAngles(spot);
+    return flipper ? SpinAngles(kind, spot).value_or(Vec3(0)) : ExpertFastAngles(spot);
+  }
+  if (!IsMedium(kind)) return HeadsetFastAngles(spot);
+  if (!BandOf(kMediumBands, spot.z)) return std::nullopt;
+  return Vec3(MediumPitch(spot), MediumYaw(kind, spot), 0);
 }
 
 }  // namespace wickora

@@ -17,4 +17,8 @@ void FastBallSpeedAdjustment(Vec3 spot, Object& BallPos_, float& ForceAmount_);
 // Applies the table of the kind's own group: spin, fast or medium.
 void AdjustRelease(BowlerTypes_ kind, Vec3 spot, Object& BallPos_, float& ForceAmount_, Random& random);
 
+// The headset match's tables, which only aim: the pitch, yaw and roll of the release point, or none for a spot outside
+// their bands. On Expert a flipper is a pace bowler's slower ball.
+std::optional<Vec3> HeadsetReleaseAngles(BowlerTypes_ kind, Vec3 spot, Difficulty difficulty, bool flipper);
+
 }  // namespace wickora
