@@ -15,7 +15,7 @@ namespace {
 using figure::Detail;
 
 constexpr KitColours kWhites{.shirt = 0xf3f0e4, .trousers = 0xebe7d8, .trim = 0x1d3461};
-constexpr KitColours kUmpireColours{.shirt = 0xe2384d, .trousers = 0x1c1e26, .trim = 0x1c1e26};
+constexpr KitColours kUmpireColours{.shirt = 0xece9df, .trousers = 0x1c1e26, .trim = 0xd9d5c8};
 
 // The ball is larger than life, to be seen in flight; in a hand it would be as big as a head.
 constexpr float kHeldBallScale = 0.55f;

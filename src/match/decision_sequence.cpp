@@ -1,6 +1,7 @@
 #include "match/decision_sequence.h"
 
 #include "bowling/match_bowler.h"
+#include "core/camera_numbers.h"
 #include "fielding/umpire.h"
 #include "match/innings_manager.h"
 #include "match/scorecards.h"
@@ -14,6 +15,7 @@ namespace {
 
 // Seconds.
 constexpr float kBoundarySignalDelay = 2;
+constexpr float kBowlersCloseUpDelay = 1.4f;
 constexpr float kRecordingAfterWicket = 3;
 constexpr float kOutSignalDelay = 5;
 constexpr float kWicketReplayDelay = 8;
@@ -39,6 +41,9 @@ void DecisionSequence::FollowWicket() {
   links->replay_->MarkTheMoment(kRecordingAfterWicket);
   ShowUmpireAfterSomeTime(kOutSignalDelay, UmpireDecision::Out);
   OutReplay(kWicketReplayDelay);
+  if (links->manager->ball().WicketHit_) {
+    After(kBowlersCloseUpDelay, [this] { links->manager->ActiveDesiredCamera(kBowlerCamera); });
+  }
 }
 
 void DecisionSequence::ShowUmpireAfterSomeTime(float delay, UmpireDecision decision) {

@@ -53,7 +53,8 @@ void ScoreBar::ShowFigures(const InningsFigures& figures) {
   links->BowlerNameText_->text = links->manager->CurrentBowler().Name_;
   links->BowlerRunConcText_->text =
       fmt::format("{} Runs With {} Wickets", figures.ThisOver().runs, figures.bowlers_wickets_this_over);
-  links->BowlerOversText_->text = fmt::format("{}.{}", figures.bowling[figures.bowler].overs, figures.CountBalls_);
+  const int balls = figures.bowling[figures.bowler].overs * kBallsInAnOver + figures.CountBalls_;
+  links->BowlerOversText_->text = fmt::format("{}.{}", balls / kBallsInAnOver, balls % kBallsInAnOver);
 }
 
 void OverStripDisplay::OnLateFrame() {

@@ -13,11 +13,12 @@ class BallCoverage : public Component {
   // The object that the camera's rig is to look at.
   explicit BallCoverage(Object& subject) : subject_(subject) {}
 
-  void OnEnable() override { seconds_on_air_ = 0; }
+  void OnEnable() override { seconds_on_air_ = seconds_unseen_ = 0; }
   void OnLateFrame() override;
 
  protected:
   virtual const Object* FindBall() const = 0;
+  virtual Vec3 SubjectFor(Vec3 ball) const = 0;
   // The camera has just been cut to; and every frame.
   virtual void OpenOn(Vec3 ball) = 0;
   virtual void Frame(Vec3 subject) = 0;
@@ -27,9 +28,13 @@ class BallCoverage : public Component {
   Object& subject() const { return *subject_; }
 
  private:
+  // From 0 to 1 as the camera closes in on whoever has the ball, once it is in his hands.
+  float closeness() const;
+
   Link<Object> subject_;
   Vec3 last_seen_{0};
   float seconds_on_air_ = 0;
+  float seconds_unseen_ = 0;
 };
 
 // Starts from the picture in which the stroke was played, then widens and swings in behind the ball, so that the
@@ -40,6 +45,7 @@ class ShotCoverage final : public BallCoverage {
   ShotCoverage(Object& subject, Vec3 opening_subject) : BallCoverage(subject), opening_subject_(opening_subject) {}
 
  private:
+  Vec3 SubjectFor(Vec3 ball) const override;
   const Object* FindBall() const override;
   void OpenOn(Vec3 ball) override;
   void Frame(Vec3 subject) override;
@@ -56,6 +62,7 @@ class ThrowCoverage final : public BallCoverage {
   using BallCoverage::BallCoverage;
 
  private:
+  Vec3 SubjectFor(Vec3 ball) const override;
   const Object* FindBall() const override;
   void OpenOn(Vec3 ball) override;
   void Frame(Vec3 subject) override;

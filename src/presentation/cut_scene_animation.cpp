@@ -5,6 +5,7 @@
 
 #include "platform/animation/animator.h"
 #include "platform/scene/engine.h"
+#include "presentation/camera_rigs.h"
 
 namespace wickora {
 namespace {
@@ -35,10 +36,7 @@ void DifferentAnimationsForScenes::OnEnable() {
 }
 
 void DifferentAnimationsForScenes::OnFrame() {
-  const Quat turn = FromYaw(CameraRotationSpeed_ * frame_time());
-  const Vec3 pivot = links->Target_->position();
-  Object& camera = *links->Camera_;
-  camera.SetPose({pivot + turn * (camera.position() - pivot), turn * camera.rotation()});
+  OrbitAbout(*links->Camera_, links->Target_->position(), CameraRotationSpeed_ * frame_time());
 }
 
 void DifferentAnimationsForScenes::OnDisable() {

@@ -24,7 +24,7 @@ constexpr int kRunUpFrames = 70;
 constexpr int kFollowThroughFrames = 8;
 constexpr int kFramesBeforeStroke = 22;
 constexpr int kCloseUpFrames = 30;
-constexpr int kFramesAfterBoundary = 15;
+constexpr int kFramesAfterBoundary = 35;
 constexpr int kFramesAfterWicket = 80;
 
 constexpr float kWithinReachZ = ground::kCreaseZ - 1.5f;
@@ -191,6 +191,11 @@ void BoundaryCoverage::Aim(float share) {
   object().LookAt(subject_);
   const float range = glm::distance(object().position(), subject_);
   object().Get<Camera>()->field_of_view = std::min(60.f, 2 * glm::degrees(std::atan2(half_picture_, range)));
+}
+
+void OffSideCamera::OnEnable() {
+  if (object().position().x * striker_->local_scale().x < 0) return;
+  object().SetPose({object().position() * Vec3(-1, 1, 1), MirroredInX(object().rotation())});
 }
 
 }  // namespace wickora

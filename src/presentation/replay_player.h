@@ -111,4 +111,15 @@ class BoundaryCoverage final : public Component {
   float half_picture_ = 0;
 };
 
+// Placed for a right-hander, it crosses the pitch for a left-hander, and so never looks at the striker's back.
+class OffSideCamera final : public Component {
+ public:
+  explicit OffSideCamera(Object& striker) : striker_(striker) {}
+
+  void OnEnable() override;
+
+ private:
+  Ref<Object> striker_;
+};
+
 }  // namespace wickora

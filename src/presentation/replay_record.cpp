@@ -2,6 +2,7 @@
 
 #include "platform/scene/engine.h"
 #include "presentation/replay_player.h"
+#include "presentation/six_flight.h"
 
 namespace wickora {
 
@@ -46,6 +47,7 @@ Frame ReplayRecord::Sample() {
             .clip_speed = anim_ ? anim_->speed : 1,
             .has_ball = ball_in_hand && ball_in_hand->active()};
   }
+  if (Object* six = scene().FindWithTag(SixFlight::kTag)) ball_ = six;
   if (!ball_) ball_ = scene().FindWithTag("Ball");
   if (!ball_) ball_ = scene().FindWithTag("FakeBall");
   if (!ball_) return {};

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "core/ground.h"
 #include "core/scene_names.h"
 #include "core/settings_keys.h"
+#include "driver/scripted_batsman.h"
 #include "match/game_manager.h"
 #include "support/test_game.h"
 
@@ -143,6 +145,19 @@ TEST(Replay, APauseHoldsItAndItsSlowMotionReturns) {
   game.Wait(20);
   game.Ok("ContinueBtnPausePanel_");
   EXPECT_EQ(game.engine().time_scale(), 0.4f);
+}
+
+TEST(Six, IsSeenToFlyOnIntoTheStandsAndIsClearedAway) {
+  ScriptedBatsman batsman({});
+  Scene& scene = batsman.game().engine().scene();
+  float carry = 0;
+  batsman.each_frame = [&] {
+    if (const Object* six = scene.Find("Six")) carry = glm::length(six->position());
+  };
+  Random whim(1);
+  while (batsman.AwaitBall() && batsman.Face(VariedStroke(whim)).runs < 6) EXPECT_EQ(carry, 0);
+  EXPECT_GT(carry, ground::kBoundaryRadius);
+  EXPECT_FALSE(scene.Find("Six"));
 }
 
 TEST(WalkBack, StartsFromTheSamePlaceEveryTime) {

@@ -145,7 +145,8 @@ std::optional<Vec2> Driver::FindButton(std::string_view name) {
 void Driver::Shot(const std::filesystem::path& file) {
   const glm::ivec2 size = input().window_size();
   if (!offscreen_) offscreen_ = std::make_unique<Offscreen>(size.x, size.y);
-  SavePng(offscreen_->Draw(engine_->scene(), engine_->Shared<Ui>().Draw()), file);
+  const Image picture = offscreen_->Draw(engine_->scene(), engine_->Shared<Ui>().Draw());
+  file.extension() == ".jpg" ? SaveJpeg(picture, file) : SavePng(picture, file);
 }
 
 void Driver::Quit() {

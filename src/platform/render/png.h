@@ -11,6 +11,7 @@ namespace wickora {
 
 Image LoadPng(const std::filesystem::path& file);
 void SavePng(const Image& image, const std::filesystem::path& file);
+void SaveJpeg(const Image& image, const std::filesystem::path& file);
 
 // From the bytes of an image file.
 Image DecodeImage(std::string_view bytes);

@@ -16,11 +16,10 @@
 #include "fielding/wicket_keeper.h"
 #include "match/game_manager.h"
 #include "platform/audio/audio_source.h"
-#include "platform/render/mesh_renderer.h"
-#include "platform/render/ribbons.h"
 #include "presentation/camera_rigs.h"
 #include "presentation/commentary.h"
 #include "presentation/shot_classifier.h"
+#include "presentation/six_flight.h"
 #include "scenes/bowling_props.h"
 #include "scenes/match/match_cameras.h"
 #include "scenes/match/match_cast.h"
@@ -33,14 +32,12 @@ constexpr int kBowlerLook = 10;
 constexpr float kNonStrikerX = 2.3f;
 constexpr float kBesideStumpsX = 1.1f;
 
-// A white ball is lost against the crowd unless it is drawn large, with a streak behind it.
-void HighlightStruckBall(Object& ball) {
-  if (!ball.Get<BallScript>()->HittedWithBat_) return;
-  ball.Get<MeshRenderer>()->least_screen_share *= 1.4f;
-  TrailRenderer& streak = ball.Add<TrailRenderer>();
-  streak.seconds = 0.35f;
-  streak.width = 0.22f;
-  streak.color = theme::kGold;
+void EquipStruckBall(Object& ball) {
+  HighlightBall(ball);
+  ball.Add<SixFlight>([](Object& likeness) {
+    AddBallLook(likeness);
+    HighlightBall(likeness);
+  });
 }
 
 void BindClipEvents(MatchBowler& bowler, Animator& animator) {
@@ -89,7 +86,7 @@ void AddBowling(MatchCast& cast) {
   cast.balls = MakeBallTemplates(
       {.judge = &cast.manager, .dress = AddBallLook, .equip = [commentary = cast.commentary](Object& ball) {
          ball.Add<BallScriptForCommentry>(*commentary);
-         HighlightStruckBall(ball);
+         if (ball.Get<BallScript>()->HittedWithBat_) EquipStruckBall(ball);
        }});
 
   Object& body =

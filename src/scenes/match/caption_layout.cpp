@@ -57,7 +57,7 @@ Object& AddReplayCaption(Object& parent, std::function<void()> skip) {
   Canvas& screen = Screen(parent, "ReplayImage_");
   Picture& tag = Box(screen, "ReplayTag", At(24, 24, 176, 48), kGold, 8);
   Label(tag, "Replay", "REPLAY", Inset(44, 4, 10, 4), {.size = 28, .color = kNight, .weight = FontWeight::Black});
-  MakeBlink(Symbol(tag, "ReplayLamp", Icon::Restart, At(anchor::kLeft, 12, 0, 28, 28), kNight));
+  Symbol(tag, "ReplayIcon", Icon::Restart, At(anchor::kLeft, 12, 0, 28, 28), kNight);
   const bool tv = IsTvEdition(parent.scene().engine());
   MenuButton(screen, "ReplaySkipBtn", Icon::Skip, tv ? "OK: SKIP" : "SKIP",
              At(anchor::kBottomRight, -24, -108, tv ? 200 : 160, 60), std::move(skip));

@@ -1,11 +1,16 @@
 #include "scenes/match/match_cameras.h"
 
+#include <utility>
+
+#include "art/theme.h"
 #include "bowling/computer_bowler.h"
 #include "core/camera_numbers.h"
 #include "fielding/wicket_keeper.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/keyed_clip.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/ribbons.h"
 #include "presentation/ball_coverage.h"
 #include "presentation/camera_rigs.h"
 #include "scenes/camera_props.h"
@@ -28,6 +33,20 @@ constexpr float kPushInDamping = 0.05f;
 constexpr Vec3 kSquareView{-38, 9, 0};
 constexpr Vec3 kChest{0, 1.05f, 0};
 constexpr float kCloseUpLens = 30;
+
+// Wipes the streak off a ball that is only being carried or waved about.
+class StreakInFlight final : public Component {
+ public:
+  void OnFrame() override {
+    const Vec3 here = object().drawn_position();
+    const float moved = glm::distance(here, std::exchange(last_seen_, here));
+    if (moved < kSlowestStreak * frame_time()) object().Get<TrailRenderer>()->Clear();
+  }
+
+ private:
+  static constexpr float kSlowestStreak = 8;  // Units a second.
+  Vec3 last_seen_{0};
+};
 
 SmoothCameraOrbit& AddChase(Object& camera, MatchCast& cast) {
   Object& target = cast.play_view.CreateChild("CameraTarget");
@@ -84,9 +103,31 @@ void EnterCameras(MatchCast& cast, Object& play_camera, Object& run_up_camera) {
   cast.cameras[kKeeperCamera] = AddCloseUp(view, "KeeperCamera", cast.keeper->object(), {-7, 1.2f, -6.5f});
   cast.cameras[kRunUpCamera] = run_up_camera;
   for (const Ref<Object>& camera : cast.cameras) camera->SetActive(camera.get() == &play_camera);
+
+  // Once the ball is in the field, the marker is only a blot on the pitch.
+  DrawOnLayer(*cast.marker, MatchLayer::Marker);
+  for (const int number : {kShotCamera, kBowlerCamera, kSquareCamera, kThrowCamera, kKeeperCamera}) {
+    HideFrom(*cast.cameras[number], MatchLayer::Marker);
+  }
 }
 
 }  // namespace
+
+void HighlightBall(Object& ball) {
+  ball.Get<MeshRenderer>()->least_screen_share *= 1.4f;
+  TrailRenderer& streak = ball.Add<TrailRenderer>();
+  streak.seconds = 0.35f;
+  streak.width = 0.22f;
+  streak.color = theme::kGold;
+  ball.Add<StreakInFlight>();
+}
+
+void DrawOnLayer(Object& object, MatchLayer layer) {
+  if (object.Get<MeshRenderer>()) object.layer = static_cast<int>(layer);
+  for (Object* child : object.children()) DrawOnLayer(*child, layer);
+}
+
+void HideFrom(Object& camera, MatchLayer layer) { camera.Get<Camera>()->layers &= ~(1u << static_cast<int>(layer)); }
 
 BattingCameraRigs AddBattingCameras(MatchCast& cast) {
   const Vec3 origin = (kChaseStart - BallThrowScript::kPaceCameraStart) * Vec3(0, 1, 1);

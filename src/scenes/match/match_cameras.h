@@ -3,6 +3,7 @@
 namespace wickora {
 
 class Animator;
+class Object;
 class SmoothCameraOrbit;
 class SmoothCameraOrbit1BAT;
 struct MatchCast;
@@ -18,5 +19,14 @@ struct BattingCameraRigs {
 BattingCameraRigs AddBattingCameras(MatchCast& cast);
 // Answers the play camera's animation.
 Animator& AddBowlingCameras(MatchCast& cast);
+
+// A white ball is lost against the crowd unless it is drawn large, with a streak behind it.
+void HighlightBall(Object& ball);
+
+// What only some cameras see.
+enum class MatchLayer { Marker = 19, People, Stumps };
+// Moves all that is drawn on an object and its children.
+void DrawOnLayer(Object& object, MatchLayer layer);
+void HideFrom(Object& camera, MatchLayer layer);
 
 }  // namespace wickora

@@ -66,8 +66,7 @@ MatchCast SetStage(Scene& scene, const char* manager_name) {
 }
 
 void AddBowlerChangedMessage(GameManager& manager, Object& board) {
-  Object& message =
-      *theme::Prompt(board, "BowlerChangedMsg_", "New Bowler", At(anchor::kTop, 0, 24, 220, 44)).object().parent();
+  Object& message = *theme::Prompt(board, "BowlerChangedMsg_", "New Bowler", At(24, 24, 220, 44)).object().parent();
   manager.BowlerChangedMsg_ = message.SetActive(false);
 }
 

@@ -10,27 +10,20 @@
 #include "fielding/umpire.h"
 #include "fielding/wicket_keeper.h"
 #include "match/innings_manager.h"
-#include "platform/render/camera.h"
-#include "platform/render/mesh_renderer.h"
+#include "platform/render/ribbons.h"
 #include "presentation/replay_player.h"
 #include "presentation/replay_record.h"
 #include "scenes/camera_props.h"
+#include "scenes/match/match_cameras.h"
 #include "scenes/match/match_screens.h"
 
 namespace wickora {
 namespace {
 
-constexpr int kLivePeopleLayer = 20;
-constexpr int kLiveStumpsLayer = 21;
 constexpr int kRecordedFrames = 600;
 
-// On the gantries square of the wicket, and a little toward the bowler's end.
-constexpr Vec3 kBoundaryGantry{64, 10, -18};
-
-void DrawOnLayer(Object& object, int layer) {
-  if (object.Get<MeshRenderer>()) object.layer = layer;
-  for (Object* child : object.children()) DrawOnLayer(*child, layer);
-}
+// Each looks across the pitch, square on, at the far side of the ground.
+constexpr Vec3 kBoundaryGantry{-42, 11, -6};
 
 // Makes the recorders, each with its double.
 struct Understudies {
@@ -47,7 +40,7 @@ struct Understudies {
   }
 
   void AddPerson(Object& actor, ReplayKind kind, Ref<Object> ball_in_hand = nullptr) {
-    DrawOnLayer(actor, kLivePeopleLayer);
+    DrawOnLayer(actor, MatchLayer::People);
     ReplayRecord& recorder = Record(actor, kind);
     const Figure figure = MakeFigure(*recorder.FakeTransform, SetupOf(actor));
     figure.animator.root_motion = false;
@@ -58,7 +51,7 @@ struct Understudies {
   }
 
   void AddStumps(Object& stumps) {
-    DrawOnLayer(stumps, kLiveStumpsLayer);
+    DrawOnLayer(stumps, MatchLayer::Stumps);
     AddStumpsLook(*Record(stumps, ReplayKind::Stump).FakeTransform);
   }
 
@@ -66,6 +59,8 @@ struct Understudies {
     ReplayRecord& recorder = Record(holder, ReplayKind::Ball);
     recorder.doubles_ball = recorder.FakeTransform;
     AddBallLook(*recorder.FakeTransform);
+    HighlightBall(*recorder.FakeTransform);
+    recorder.FakeTransform->Get<TrailRenderer>()->width /= 2;  // It is seen from much closer.
     return recorder;
   }
 };
@@ -84,11 +79,11 @@ void DoubleTheActors(MatchCast& cast, Understudies& understudies) {
   understudies.AddStumps(cast.stadium.bowler_stumps.object());
 }
 
-std::array<Link<Object>, ReplayPlayer::kViewCount> AddReplayCameras(Object& parent, Object& ball) {
+std::array<Link<Object>, ReplayPlayer::kViewCount> AddReplayCameras(Object& parent, Object& ball, Object& striker) {
   const auto add = [&parent](std::string name, Vec3 position, Vec3 subject, float lens) -> Object& {
     Object& camera = AddCamera(parent, std::move(name), position, subject, lens);
     LookPastThePlayers(camera);
-    camera.Get<Camera>()->layers &= ~(1u << kLiveStumpsLayer);
+    HideFrom(camera, MatchLayer::Stumps);
     return camera.SetActive(false);
   };
   const auto on_the_boundary = [&](std::string name, float side) -> Object& {
@@ -100,14 +95,19 @@ std::array<Link<Object>, ReplayPlayer::kViewCount> AddReplayCameras(Object& pare
   AddCameraMoves(bowler, {{"BowlerReplay",
                            {KeyOfView(0, {0.3f, 1.9f, -1.5f}, {-0.1f, 1.4f, -13}, Vec3(0)),
                             KeyOfView(1.6f, {0, 1.7f, 2.8f}, {-0.1f, 1.45f, -7.5f}, Vec3(0))}}});
-  return {bowler, add("WicketReplayCamera", {-1.9f, 1.5f, -1.5f}, {0.1f, 1.15f, 8.3f}, 25),
-          on_the_boundary("LeftReplayCamera", 1), on_the_boundary("RightReplayCamera", -1),
-          add("OverviewReplayCamera", {-4.5f, 2.8f, -5}, {0.1f, 1.35f, 7}, 24)};
+  Object& wicket = add("WicketReplayCamera", {-4.6f, 1.6f, -0.5f}, {0, 1.15f, 8.2f}, 25);
+  Object& overview = add("OverviewReplayCamera", {-4.5f, 2.8f, -5}, {0.1f, 1.35f, 7}, 24);
+  wicket.Add<OffSideCamera>(striker);
+  overview.Add<OffSideCamera>(striker);
+  return {bowler, wicket, on_the_boundary("LeftReplayCamera", 1), on_the_boundary("RightReplayCamera", -1), overview};
 }
 
 }  // namespace
 
-void LookPastThePlayers(Object& camera) { camera.Get<Camera>()->layers &= ~(1u << kLivePeopleLayer); }
+void LookPastThePlayers(Object& camera) {
+  HideFrom(camera, MatchLayer::People);
+  HideFrom(camera, MatchLayer::Marker);
+}
 
 ReplayManager& AddReplays(MatchCast& cast, std::function<void()> on_complete) {
   Object& studio = cast.scene.Create("Replay");
@@ -118,10 +118,9 @@ ReplayManager& AddReplays(MatchCast& cast, std::function<void()> on_complete) {
   Understudies understudies{player, studio.CreateChild("Doubles").SetActive(false)};
   DoubleTheActors(cast, understudies);
   ReplayRecord& ball = understudies.AddBall(studio.CreateChild("Replay ball"));
-  DrawOnLayer(*cast.marker, kLivePeopleLayer);
 
   player.max_lenght = kRecordedFrames;
-  player.links = {.ReplaySystemCameras_ = AddReplayCameras(studio, *ball.FakeTransform),
+  player.links = {.ReplaySystemCameras_ = AddReplayCameras(studio, *ball.FakeTransform, cast.striker->object()),
                   .recorders = understudies.recorders,
                   .replayRecord_ = ball,
                   .doubles = understudies.doubles,
