@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/edition.h"
 #include "core/scene_names.h"
 #include "core/settings_keys.h"
 #include "platform/animation/animator.h"
@@ -13,22 +14,28 @@ namespace {
 
 constexpr float kIntroductionSeconds = 1;
 
+const char* SelectionHint(bool by_remote, bool player_bats) {
+  if (by_remote) return "UP / DOWN  move       RIGHT  choose";
+  return player_bats ? "The last one chosen takes strike" : "He bowls the whole innings";
+}
+
 }  // namespace
 
 void CameraManagementOnAnthem::OnStart() {
   links->WhatSelectText_->text = player_bats() ? "Select Strike Batsmen" : "Select Strike Bowler";
-  links->selection_hint->text = player_bats() ? "The last one chosen takes strike" : "He bowls the first over";
+  links->selection_hint->text = SelectionHint(IsTvEdition(engine()), player_bats());
   for (const int side : {kOpponent, kPlayer}) {
     const bool bats = (side == kPlayer) == player_bats();
     links->BatsmanObject_[side]->SetActive(bats);
     links->KeeperObject_[side]->SetActive(!bats);
-    links->sources_[side]->clip = links->commentry_->AnthemsAudio_.at(TeamOf(side));
   }
+  SetNationalAnthemsOfTeams();
   LoadGameData();
   IntroduceAnthem(kOpponent);
 }
 
 void CameraManagementOnAnthem::OnFrame() {
+  if (IsTvEdition(engine()) && !id_in_row_.empty()) ChooseByRemote();
   if (playing_ && (input().TakeOk() || !links->sources_[side_]->IsPlaying())) EndAnthem();
 }
 
@@ -36,14 +43,27 @@ int CameraManagementOnAnthem::TeamOf(int side) const {
   return side == kPlayer ? links->teamSelectionScript_->MyTeamIndex_ : links->teamSelectionScript_->VersusTeamIndex_;
 }
 
+void CameraManagementOnAnthem::SetNationalAnthemsOfTeams() {
+  for (const int side : {kOpponent, kPlayer})
+    links->sources_[side]->clip = links->commentry_->AnthemsAudio_.at(TeamOf(side));
+}
+
 void CameraManagementOnAnthem::LoadGameData() {
-  TeamSelectionMainMEnu& settings = *links->teamSelectionScript_;
-  const TeamSheet mine = ReadTeamSheet(engine(), TeamAt(TeamOf(kPlayer)).sheet);
-  settings.MyTeamData_ = MakeRecords(mine, player_bats() ? SheetSide::MineBattingFirst : SheetSide::MineBowlingFirst);
-  settings.OpponentTeamData_ =
-      MakeRecords(ReadTeamSheet(engine(), TeamAt(TeamOf(kOpponent)).sheet), SheetSide::Opponent);
-  ListCandidates(mine);
+  ReadString(TeamAt(TeamOf(kPlayer)).sheet);
+  ReadOpponentTeamString(TeamAt(TeamOf(kOpponent)).sheet);
+}
+
+void CameraManagementOnAnthem::ReadString(std::string_view sheet_name) {
+  const TeamSheet sheet = ReadTeamSheet(engine(), sheet_name);
+  links->teamSelectionScript_->MyTeamData_ =
+      MakeRecords(sheet, player_bats() ? SheetSide::MineBattingFirst : SheetSide::MineBowlingFirst);
+  ListCandidates(sheet);
   MarkChosen();
+}
+
+void CameraManagementOnAnthem::ReadOpponentTeamString(std::string_view sheet_name) {
+  links->teamSelectionScript_->OpponentTeamData_ =
+      MakeRecords(ReadTeamSheet(engine(), sheet_name), SheetSide::Opponent);
 }
 
 // The eleven in batting order, or those of them who bowl.
@@ -72,6 +92,15 @@ void CameraManagementOnAnthem::PlayerSelectedBtn(int row) {
     settings.Striker2Index_ = std::exchange(prevIndex_, id);
   }
   MarkChosen();
+}
+
+// OK is taken: it skips the anthem.
+void CameraManagementOnAnthem::ChooseByRemote() {
+  const int rows = static_cast<int>(id_in_row_.size());
+  if (input().Take(Key::Down)) focused_row_ = (focused_row_ + 1) % rows;
+  if (input().Take(Key::Up)) focused_row_ = (focused_row_ + rows - 1) % rows;
+  if (input().Take(Key::Right)) PlayerSelectedBtn(focused_row_);
+  for (int row = 0; row < rows; ++row) links->BowlersNames_.rows[row].button->focused = row == focused_row_;
 }
 
 void CameraManagementOnAnthem::MarkChosen() {
@@ -111,14 +140,21 @@ void CameraManagementOnAnthem::SkipBtnFunc() {
 void CameraManagementOnAnthem::EndAnthem() {
   playing_ = false;
   links->sources_[side_]->Stop();
-  side_ == kOpponent ? IntroduceAnthem(kPlayer) : HandOver();
+  side_ == kOpponent ? IntroduceAnthem(kPlayer) : ModeSelection(MatchScenes::Main);
 }
 
-void CameraManagementOnAnthem::HandOver() {
-  for (const int side : {kPlayer, kOpponent})
-    engine().Shared<StoredSettings>().AddInt(keys::TotalMatches(TeamOf(side)), 1);
-  links->canvasLoading_->LoadLevelNext(player_bats() ? scene_names::kBatting : scene_names::kBowling);
+void CameraManagementOnAnthem::ModeSelection(MatchScenes scenes) {
+  using namespace scene_names;
+  StoreTheTeamsStats();
+  const auto [batting, bowling] =
+      scenes == MatchScenes::Main ? std::pair(kBatting, kBowling) : std::pair(kBattingVr, kBowlingVr);
+  links->canvasLoading_->LoadLevelNext(player_bats() ? batting : bowling);
   links->TossScene_->SetActive(false);
+}
+
+void CameraManagementOnAnthem::StoreTheTeamsStats() {
+  auto& stored = engine().Shared<StoredSettings>();
+  for (const int side : {kPlayer, kOpponent}) stored.AddInt(keys::TotalMatches(TeamOf(side)), 1);
 }
 
 }  // namespace wickora

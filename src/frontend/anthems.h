@@ -11,6 +11,9 @@ namespace wickora {
 
 class Animator;
 
+// Which pair of innings scenes a match is played in.
+enum class MatchScenes { Main, OlderVr };
+
 // The anthem screen: the opponent's anthem, then the player's, while he chooses his openers or his opening bowler.
 // Then it counts the match and loads the first innings.
 class CameraManagementOnAnthem final : public Component {
@@ -38,6 +41,8 @@ class CameraManagementOnAnthem final : public Component {
   void SkipBtnFunc();
   // Of two openers, the one touched last takes strike.
   void PlayerSelectedBtn(int row);
+  // Counts the match for both teams, ends the ceremony and loads the first innings.
+  void ModeSelection(MatchScenes scenes);
 
   void OnStart() override;
   void OnFrame() override;
@@ -49,17 +54,23 @@ class CameraManagementOnAnthem final : public Component {
   bool player_bats() const { return links->tossManager_->FinalDecision_ == TossChoice::Bat; }
   int TeamOf(int side) const;
 
+  void SetNationalAnthemsOfTeams();
   void LoadGameData();
+  // Make the records of the player's side, with its rows to choose from, and those of the opponent.
+  void ReadString(std::string_view sheet_name);
+  void ReadOpponentTeamString(std::string_view sheet_name);
   void ListCandidates(const TeamSheet& sheet);
+  void ChooseByRemote();
   void MarkChosen();
   void IntroduceAnthem(int side);
   void StartAnthem();
   void EndAnthem();
-  void HandOver();
+  void StoreTheTeamsStats();
 
   int side_ = kOpponent;  // Whose anthem it is.
   bool playing_ = false;
   std::vector<int> id_in_row_;
+  int focused_row_ = 0;
   int prevIndex_ = 1;  // The batsman chosen last.
 };
 

@@ -34,7 +34,7 @@ void MainMenuScript::OnStart() {
   // The menu always starts with sound, and every match from here with a first innings.
   engine().Shared<AudioListener>().paused = false;
   engine().Shared<FirstInnings>() = {};
-  OfferSavedMatch();
+  SetDataOfSavedGame();
 }
 
 void MainMenuScript::OnFrame() {
@@ -90,7 +90,7 @@ void MainMenuScript::ModeSelectionBtnPractice(std::string_view ModeType) {
                                                            : scene_names::kBattingPracticeVr);
 }
 
-void MainMenuScript::OfferSavedMatch() {
+void MainMenuScript::SetDataOfSavedGame() {
   const auto match = ReadSavedMatch(engine(), links->teamSelection_->GameModeName_);
   if (!match) return;
   links->saved_match_teams->text =
@@ -101,21 +101,22 @@ void MainMenuScript::OfferSavedMatch() {
 }
 
 void MainMenuScript::YesAndNoBtnOnSavedGamePanel(bool yes) {
-  TeamSelectionMainMEnu& settings = *links->teamSelection_;
-  const auto match = ReadSavedMatch(engine(), settings.GameModeName_);
+  const auto match = ReadSavedMatch(engine(), links->teamSelection_->GameModeName_);
   links->saved_match_panel->Hide();
-  if (match && yes) {
-    PrepareToResume(settings, *match);
-    links->canvasLoading_->LoadLevelNext(match->LevelName);
-    return;
-  }
-  if (match) {
-    for (const int team : {match->MyTeamIndex, match->VersusTeamIndex}) {
-      engine().Shared<StoredSettings>().AddInt(keys::NoResult(team), 1);
-    }
-    DeleteSavedMatch(engine(), settings.GameModeName_);
-  }
+  if (match && yes) return LoadSavedGame(*match);
+  if (match) StoreTheTeamsNRStats(*match);
+  DeleteSavedMatch(engine(), links->teamSelection_->GameModeName_);
   links->mainMenu_->Show();
+}
+
+void MainMenuScript::LoadSavedGame(const SavedMatch& match) {
+  PrepareToResume(*links->teamSelection_, match);
+  links->canvasLoading_->LoadLevelNext(match.LevelName);
+}
+
+void MainMenuScript::StoreTheTeamsNRStats(const SavedMatch& match) {
+  auto& stored = engine().Shared<StoredSettings>();
+  for (const int team : {match.MyTeamIndex, match.VersusTeamIndex}) stored.AddInt(keys::NoResult(team), 1);
 }
 
 void MainMenuScript::OpenWebLink(const std::string& link) {

@@ -10,6 +10,8 @@
 
 namespace wickora {
 
+struct SavedMatch;
+
 // Knows whether the device is a television, which is what the TV edition stands for.
 class DetectAndroidTV final : public Component {
  public:
@@ -66,7 +68,11 @@ class MainMenuScript final : public Component {
   void ShowEditionTexts();
   void StoreFirstRunDefaults();
   void RecallTeams();
-  void OfferSavedMatch();
+  // Opens the saved-match panel, if there is a match to resume.
+  void SetDataOfSavedGame();
+  void LoadSavedGame(const SavedMatch& match);
+  // Counts it as a match without result for both teams.
+  void StoreTheTeamsNRStats(const SavedMatch& match);
 };
 
 }  // namespace wickora

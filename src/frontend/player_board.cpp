@@ -2,14 +2,14 @@
 
 namespace wickora {
 
-void PlayerBoard::ShowPlayingXI(const TeamSheet& sheet) const {
+void PlayerBoard::LoadPlayingXISquad(const TeamSheet& sheet) const {
   HideRows();
   for (const SheetRow& player : sheet) {
     if (player.InPlayingXI()) ShowRow(player.pid, player.BoardName(), player.Icon());
   }
 }
 
-void PlayerBoard::ShowBench(const TeamSheet& sheet) const {
+void PlayerBoard::LoadBenchedSquad(const TeamSheet& sheet) const {
   HideRows();
   int index = 0;
   for (const SheetRow& player : sheet) {

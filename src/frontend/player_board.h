@@ -21,8 +21,8 @@ struct PlayerBoard {
   std::vector<TextureRef> PlayerStatusSprites_;  // By SheetRole.
 
   // Shows the eleven in their batting order, or the bench in the sheet's order; spare rows are hidden.
-  void ShowPlayingXI(const TeamSheet& sheet) const;
-  void ShowBench(const TeamSheet& sheet) const;
+  void LoadPlayingXISquad(const TeamSheet& sheet) const;
+  void LoadBenchedSquad(const TeamSheet& sheet) const;
 
   void HideRows() const;
   const Row& ShowRow(int index, std::string name, SheetRole role) const;

@@ -53,8 +53,10 @@ void SettingsPanel::SaveBatNetworkSettings() {
   stored.SetText(keys::kBatIp, links->IpField_->text);
   stored.SetText(keys::kBatPort, links->PortField_->text);
   links->UpdatedTxtBat_->Show();
-  After(kNoticeSeconds, [this] { links->UpdatedTxtBat_->Hide(); });
+  After(kNoticeSeconds, [this] { DisableTxt(); });
 }
+
+void SettingsPanel::DisableTxt() { links->UpdatedTxtBat_->Hide(); }
 
 void ControlsPanel::ControlButtonMainMenu() {
   object().SetActive(true);

@@ -35,6 +35,7 @@ class SettingsPanel final : public Component {
 
  private:
   void OnSoundSliderValueChange();
+  void DisableTxt();
   void StoreChoice(const char* key, const std::vector<Ref<Button>>& buttons, int choice);
 };
 

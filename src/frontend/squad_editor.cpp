@@ -24,17 +24,20 @@ const char* ObjectionTo(const XmlElement& outgoing, const XmlElement& incoming) 
 }  // namespace
 
 TeamSheet ChangePlayingXI::Squad() {
-  if (const std::string_view name = TeamAt(links->teamSelection_->MyTeamIndex_).sheet; name != FileName_) {
-    xmlDoc = LoadSheetDocument(engine().log(), name);
-    FileName_ = name;
-  }
+  const std::string_view sheet_name = TeamAt(links->teamSelection_->MyTeamIndex_).sheet;
+  if (sheet_name != FileName_) LoadXMLDoc(sheet_name);
   return RowsOf(xmlDoc, engine().log(), FileName_);
+}
+
+void ChangePlayingXI::LoadXMLDoc(std::string_view sheet_name) {
+  xmlDoc = LoadSheetDocument(engine().log(), sheet_name);
+  FileName_ = sheet_name;
 }
 
 void ChangePlayingXI::LoadNewSquad() {
   const TeamSheet squad = Squad();
-  links->playing_xi.ShowPlayingXI(squad);
-  links->bench.ShowBench(squad);
+  links->playing_xi.LoadPlayingXISquad(squad);
+  links->bench.LoadBenchedSquad(squad);
   links->ErrorBg_->Hide();
   PlayingXIButtonClick(0);
   BenchedButtonClick(0);
@@ -83,8 +86,9 @@ void ChangePlayingXI::ReplaceIt(XmlElement& outgoing, XmlElement& incoming) {
 }
 
 void ReadTeamsNameFromXML::TeamBarSelection() {
-  links->TeamBoardTexts_.ShowPlayingXI(links->editor->Squad());
-  links->TeamBoardTexts2_.ShowPlayingXI(ReadTeamSheet(engine(), TeamAt(links->teamSelection_->VersusTeamIndex_).sheet));
+  links->TeamBoardTexts_.LoadPlayingXISquad(links->editor->Squad());
+  links->TeamBoardTexts2_.LoadPlayingXISquad(
+      ReadTeamSheet(engine(), TeamAt(links->teamSelection_->VersusTeamIndex_).sheet));
   links->TeamBoardTexts_.Mark(-1);
   links->SelectedPlayerName_->text.clear();
 }

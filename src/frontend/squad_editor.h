@@ -31,6 +31,7 @@ class ChangePlayingXI final : public Component {
   void OnEnable() override { LoadNewSquad(); }
 
  private:
+  void LoadXMLDoc(std::string_view sheet_name);
   void LoadNewSquad();
   XmlElement& CheckMatching(std::string_view row_text);
   void ReplaceIt(XmlElement& outgoing, XmlElement& incoming);

@@ -9,6 +9,10 @@ namespace wickora {
 
 void TeamStatistics::TeamStatsFunc() {
   object().SetActive(true);
+  SetTeamStatistics();
+}
+
+void TeamStatistics::SetTeamStatistics() {
   const auto& stored = engine().Shared<StoredSettings>();
   for (int team = 0; team < kTeamCount; ++team) {
     auto cell = links->AllTeams_Stats.at(team).begin();

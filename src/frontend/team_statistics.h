@@ -19,6 +19,7 @@ class TeamStatistics final : public Component {
   void TeamStatsFunc();
 
  private:
+  void SetTeamStatistics();
   float CalculateWinPercentage(int team) const;
 };
 

@@ -32,13 +32,15 @@ void GameManager::ActiveSwipeScript() {
   if (DeliveryUnderWay()) controls->open_shot_input();
 }
 
-void GameManager::BetweenOvers() {
+void GameManager::CheckBowlingChange() {
   const int next = NextBowler(figures(), bowling_side().players, total_overs());
   if (next == figures().bowler) return;
   ChangeBowler(next);
   BowlerChangedMsg_->SetActive(true);
-  After(kBowlerChangedMessageTime, [this] { BowlerChangedMsg_->SetActive(false); });
+  After(kBowlerChangedMessageTime, [this] { BowlerChangedTextDisabled(); });
 }
+
+void GameManager::BowlerChangedTextDisabled() { BowlerChangedMsg_->SetActive(false); }
 
 BowlingGameManager::BowlingGameManager() : InningsManager(kBowlingInnings) {}
 
@@ -49,7 +51,7 @@ bool BowlingGameManager::ReadyButtonFunc() {
   return true;
 }
 
-void BowlingGameManager::BetweenOvers() { Run(StandStill()); }
+void BowlingGameManager::CheckBowlingChange() { Run(StandStill()); }
 
 Routine BowlingGameManager::StandStill() {
   engine().SetTimeScale(0);

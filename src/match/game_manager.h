@@ -28,7 +28,8 @@ class GameManager final : public InningsManager {
 
  private:
   void ReadyForNextBall() override;
-  void BetweenOvers() override;
+  void CheckBowlingChange() override;
+  void BowlerChangedTextDisabled();
 };
 
 // The innings in which the player bowls: each ball waits for his bowl button, and one bowler bowls them all.
@@ -41,7 +42,7 @@ class BowlingGameManager final : public InningsManager {
 
  private:
   void ReadyForNextBall() override {}
-  void BetweenOvers() override;
+  void CheckBowlingChange() override;
   Routine StandStill();
 };
 

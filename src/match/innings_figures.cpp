@@ -95,7 +95,7 @@ void InningsFigures::AddRuns(int runs, std::optional<int> batsman) {
   if (batsman) batting[*batsman].runs += runs;
 }
 
-void InningsFigures::DismissStriker(std::string_view dismissed_by) {
+void InningsFigures::GotOutBatsman(std::string_view dismissed_by) {
   batting[striker()].dismissed_by = dismissed_by;
   ++TotalWcketsFall_;
   if (dismissed_by == kRunOut) return;
@@ -103,7 +103,7 @@ void InningsFigures::DismissStriker(std::string_view dismissed_by) {
   ++bowlers_wickets_this_over;
 }
 
-bool InningsFigures::BringInNextBatsman() {
+bool InningsFigures::SetNextStriker() {
   const std::optional<int> next = NextBatsman();
   for (int& batsman : at_crease) {
     if (!next || !batting[batsman].out()) continue;

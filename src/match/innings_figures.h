@@ -88,9 +88,9 @@ struct InningsFigures {
   void AddRuns(int runs, std::optional<int> batsman);
   void SwapStrike() { CurrentlyPlayingPlayerIndex_ = 1 - CurrentlyPlayingPlayerIndex_; }
   // Gives the striker out to the bowler of that name, or run out for `kRunOut`.
-  void DismissStriker(std::string_view dismissed_by);
+  void GotOutBatsman(std::string_view dismissed_by);
   // Puts the next batsman into a dismissed man's slot. False when nobody comes in.
-  bool BringInNextBatsman();
+  bool SetNextStriker();
   // Closes a complete over and says what it yielded. Strike and bowler stay as they are.
   OverSummary CloseOver();
 };

@@ -44,16 +44,19 @@ void InningsManager::OnStart() {
   ChangeBowler(figures().bowler);
   DecideLeftHandedOrRightHanded();
   if (saved) {
-    remarks_.PassOverMilestones();
-    links->bowler_->ballIndex_ =
-        std::clamp(saved->deliveries_this_over, 0, static_cast<int>(saved->strip.slots.size()));
-    commentary().ExtraBalls = saved->strip;
-    commentary().ExtraBalls.seventh_shown = saved->deliveries_this_over > figures().CountBalls_;
+    GameLoad(*saved);
     OpenPlay();
   } else {
     ActiveDesiredScene(GameSceneIndex::Intro);
     links->intro->Play([this] { OpenPlay(); });
   }
+}
+
+void InningsManager::GameLoad(const SavedMatch& saved) {
+  remarks_.PassOverMilestones();
+  links->bowler_->ballIndex_ = std::clamp(saved.deliveries_this_over, 0, static_cast<int>(saved.strip.slots.size()));
+  commentary().ExtraBalls = saved.strip;
+  commentary().ExtraBalls.seventh_shown = saved.deliveries_this_over > figures().CountBalls_;
 }
 
 void InningsManager::SetUpSides() {
@@ -79,7 +82,7 @@ void InningsManager::OpenPlay() {
   if (InningsIsComplete(figures(), total_overs_, TargetScore_)) {
     EndInnings();
   } else {
-    AwaitNextBall();
+    ResetExtraFunc();
   }
 }
 
@@ -127,7 +130,7 @@ void InningsManager::ModeCompleteFunction() {
   links->panels->ShowInningsBreak();
 }
 
-void InningsManager::HandOver() {
+void InningsManager::NextButtonOnModeCompleted() {
   TeamSelectionMainMEnu& settings = *links->teamSelec_;
   CopyFiguresToRecords();
   engine().Shared<FirstInnings>() = {.TargetScore_ = figures().CountScore_ + 1};
@@ -142,6 +145,7 @@ void InningsManager::DecideMatch() {
   const Side& mine = rules_.player_bats ? batting_side_ : bowling_side_;
   const Side& theirs = rules_.player_bats ? bowling_side_ : batting_side_;
   const Side* winner = result == MatchResult::Tied ? nullptr : result == MatchResult::Won ? &mine : &theirs;
+  if (rules_.result_cuts_commentary_short) commentary().audioQueue.clear();
   if (winner) commentary().HasWonTheMatch(winner->team, winner == &mine ? theirs.team : mine.team);
   StoreTheTeamsWinLooseStats(engine().Shared<StoredSettings>(), result, mine.team, theirs.team);
   DeleteSavedMatch(engine(), links->teamSelec_->GameModeName_);

@@ -20,7 +20,7 @@
 
 namespace wickora {
 
-void InningsManager::AwaitNextBall() {
+void InningsManager::ResetExtraFunc() {
   stage_ = Stage::Waiting;
   DecideLeftHandedOrRightHanded();
   ActiveDesiredCamera(kPlayCamera);
@@ -35,11 +35,11 @@ bool InningsManager::BeginDelivery() {
   links->decisions->StartRecording();
   links->bowler_->StartRunUp();
   links->KeeperScript_->BeReady();
-  watchdog_ = After(rules_.watchdog_seconds, [this] { ForceEndOfBall(); });
+  watchdog_ = After(rules_.watchdog_seconds, [this] { OnRemoveLoopHole(); });
   return true;
 }
 
-void InningsManager::ForceEndOfBall() {
+void InningsManager::OnRemoveLoopHole() {
   if (!DeliveryUnderWay() || links->decisions->holds_ball()) return;
   ++engine().Shared<PlayStatus>().watchdogs;
   links->bowler_->SkipBtnFunc();
@@ -113,20 +113,20 @@ void InningsManager::CloseBall() {
   const std::optional<OverSummary> over = scorer_.CloseBall();
   ball_ = {};
   if (was_bowled) ++links->bowler_->ballIndex_;
-  if (over) CloseOver(*over);
+  if (over) ChangeTheOver(*over);
   ResetMainCameraPosition();
   if (InningsIsComplete(figures(), total_overs_, TargetScore_)) {
     EndInnings();
   } else {
-    AwaitNextBall();
+    ResetExtraFunc();
   }
 }
 
-void InningsManager::CloseOver(OverSummary over) {
+void InningsManager::ChangeTheOver(OverSummary over) {
   remarks_.ReviewOver(over);
   if (InningsIsComplete(figures(), total_overs_, TargetScore_)) return;
-  scorer_.ChangeEnds();
-  BetweenOvers();
+  scorer_.ChangeStrikersAfterOver();
+  CheckBowlingChange();
 }
 
 void InningsManager::ChangeBowler(int id) {
@@ -154,6 +154,9 @@ bool InningsManager::PlayViewShowing() const { return links->views->showing() ==
 bool InningsManager::PanelShowing() const { return links->panels->showing(); }
 void InningsManager::ActiveDesiredScene(GameSceneIndex scene) { links->views->ActiveDesiredScene(scene); }
 void InningsManager::ResetMainCameraPosition() { links->views->ResetMainCameraPosition(); }
-void InningsManager::SoundManagement(SoundCue cue) { links->sounds->Play(cue); }
+
+void InningsManager::SoundManagement(SoundCue cue) {
+  if (cue != rules_.silent_cue) links->sounds->Play(cue);
+}
 
 }  // namespace wickora

@@ -23,6 +23,7 @@ class Striker;
 class TeamSelectionMainMEnu;
 class WicketKeeperScript;
 struct InningsRules;
+struct SavedMatch;
 
 // What the actors tell one another about the ball in hand. Each new ball starts from a fresh one.
 struct BallFacts {
@@ -126,7 +127,7 @@ class InningsManager : public Component, public BallJudge {
   // Stores the match as it stood after the last completed ball, unless it has been decided.
   void GameSaver();
   // Leaves the target and the opening choices for the other side's innings.
-  void HandOver();
+  void NextButtonOnModeCompleted();
 
   void OnStart() override;
   void OnFrame() override;
@@ -142,19 +143,23 @@ class InningsManager : public Component, public BallJudge {
   // The play view shows and the next ball, or the first, may be bowled.
   virtual void ReadyForNextBall() = 0;
   // An over has been closed and there are more to bowl.
-  virtual void BetweenOvers() = 0;
+  virtual void CheckBowlingChange() = 0;
 
  private:
   enum class Stage { Intro, Waiting, InPlay, Ending, Over };
 
   void SetUpSides();
   InningsFigures OpeningFigures() const;
+  // Takes up the over where the saved match left it.
+  void GameLoad(const SavedMatch& saved);
   void OpenPlay();
-  void AwaitNextBall();
+  // Gets ready for the next ball.
+  void ResetExtraFunc();
   void StopPlayAndCelebrate();
   void DecideLeftHandedOrRightHanded();
-  void CloseOver(OverSummary over);
-  void ForceEndOfBall();
+  void ChangeTheOver(OverSummary over);
+  // The watchdog: ends a ball that has hung.
+  void OnRemoveLoopHole();
   void EndInnings();
   void ModeCompleteFunction();
   void DecideMatch();

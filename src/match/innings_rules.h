@@ -28,6 +28,8 @@ struct InningsRules {
   float all_out_delay;  // Seconds from the last man's walk to the innings break.
   bool first_ball_remark_every_over;
   bool remarks_on_dots_and_byes;
+  bool result_cuts_commentary_short;
+  SoundCue silent_cue;
   bool saves_on_pause;
   std::string_view target_prefix;  // Around the target on the score bar.
   std::string_view target_suffix;

@@ -68,7 +68,7 @@ void MatchPanels::GameEndPanel_(MatchResult result, const Side* winner) {
 
 void MatchPanels::ContinueBtn() {
   if (panel_ == Panel::InningsBreak) {
-    links->manager->HandOver();
+    links->manager->NextButtonOnModeCompleted();
     Leave(links->manager->rules().next_scene);
   } else if (panel_ == Panel::Pause) {
     panel_ = Panel::None;

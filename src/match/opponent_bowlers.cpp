@@ -6,8 +6,10 @@
 
 namespace wickora {
 
-void OpponentTeamData::GetIndex(int team) {
-  const HeadsetPlayerList bowlers = MakeHeadsetBowlers(ReadTeamSheet(engine(), TeamAt(team).sheet));
+void OpponentTeamData::GetIndex(int team) { ReadOpponentTeamString(TeamAt(team).sheet); }
+
+void OpponentTeamData::ReadOpponentTeamString(std::string_view sheet) {
+  const HeadsetPlayerList bowlers = MakeHeadsetBowlers(ReadTeamSheet(engine(), sheet));
   OpponentTeamData_.insert(OpponentTeamData_.end(), bowlers.begin(), bowlers.end());
 }
 

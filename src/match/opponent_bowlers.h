@@ -15,6 +15,9 @@ class OpponentTeamData final : public Component {
   void GetIndex(int team);
 
   void OnCreate() override;
+
+ private:
+  void ReadOpponentTeamString(std::string_view sheet);
 };
 
 }  // namespace wickora

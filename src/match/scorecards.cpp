@@ -14,6 +14,12 @@ namespace {
 
 std::string RunsAndBalls(int runs, int balls) { return fmt::format("{}({})", runs, balls); }
 
+// A half is rounded up, as a scorer would.
+std::string TwoDecimals(int dividend, int divisor) {
+  const long hundredths = (200L * dividend + divisor) / (2L * divisor);
+  return fmt::format("{}.{:02}", hundredths / 100, hundredths % 100);
+}
+
 std::string DismissalText(const PlayerData& batsman) {
   const std::string& by = batsman.BowledByBowler;
   return by.empty() || by == kRunOut ? by : "b " + by;
@@ -35,7 +41,7 @@ void ShowSide(const Side& side, Picture& flag, Text& name) {
 std::string EconomyText(const PlayerData& bowler) {
   const int balls = bowler.OverBowledByBowler_ * kBallsInAnOver + bowler.BowlsBowledByBowler_;
   if (bowler.RunCoceededByThisBowler_ < 1 || balls < 1) return "0.00";
-  const std::string text = fmt::format("{:.2f}", 1.0 * bowler.RunCoceededByThisBowler_ * kBallsInAnOver / balls);
+  const std::string text = TwoDecimals(bowler.RunCoceededByThisBowler_ * kBallsInAnOver, balls);
   return text.starts_with('0') ? text.substr(1) : text;
 }
 
@@ -85,8 +91,7 @@ void BatsmanOutStats::ShowStats() {
   links->PlayerScore_->text = RunsAndBalls(line.runs, line.balls);
   links->outText_->text = manager.commentary().outText_;
   links->BowlerName_->text = line.dismissed_by;
-  links->StrikeRateText_->text =
-      fmt::format("STRIKE RATE: {:.2f}", line.balls < 1 ? 0.0 : 100.0 * line.runs / line.balls);
+  links->StrikeRateText_->text = "STRIKE RATE: " + (line.balls < 1 ? "0.00" : TwoDecimals(100 * line.runs, line.balls));
 }
 
 void CopyValues::ShowValues() {

@@ -51,13 +51,13 @@ bool Scorer::Dismiss(DismissalKind kind, std::string_view bowler_name) {
     figures_.CurrentlyPlayingPlayerIndex_ = delivery_.faced_slot;
   }
   delivery_.dismissal = kind;
-  figures_.DismissStriker(run_out ? kRunOut : bowler_name);
+  figures_.GotOutBatsman(run_out ? kRunOut : bowler_name);
   return true;
 }
 
 std::optional<OverSummary> Scorer::CloseBall() {
   ScoreCompletedRuns();
-  figures_.BringInNextBatsman();
+  figures_.SetNextStriker();
   delivery_ = {};
   return figures_.OverIsComplete() ? std::optional(figures_.CloseOver()) : std::nullopt;
 }

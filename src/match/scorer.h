@@ -49,7 +49,7 @@ class Scorer {
   // Settles the runs, replaces a dismissed batsman and closes a complete over, whose summary is the result.
   std::optional<OverSummary> CloseBall();
 
-  void ChangeEnds() { figures_.SwapStrike(); }
+  void ChangeStrikersAfterOver() { figures_.SwapStrike(); }
   void ChangeBowler(int id) { figures_.bowler = id; }
 
  private:

@@ -118,6 +118,14 @@ TEST(Anthems, TheRowTouchedOpensTheBowling) {
   EXPECT_FALSE(bowler.BowlingStyle_.empty());
 }
 
+TEST(Anthems, TheRemoteChoosesTheOpenersToo) {
+  Menu menu(Edition::Tv);
+  menu.ReachAnthems();
+  menu.Keys({Key::Up, Key::Right, Key::Down, Key::Down, Key::Down, Key::Right});
+  EXPECT_EQ(menu.match().Striker1Index_, 2);
+  EXPECT_EQ(menu.match().Striker2Index_, 10);
+}
+
 TEST(RemoteMenu, OkOnEveryFrameSetsUpOneMatch) {
   Menu menu(Edition::Tv);
   menu.Keys({Key::Left, Key::Left});
