@@ -61,7 +61,7 @@ void TakePictures(const path& folder) {
   std::filesystem::create_directories(folder);
   PictureMenu(folder / "menu.jpg");
   PictureBowling(folder / "bowling.jpg");
-  PictureBatting(folder / "batting.jpg", ReplaysAStrokeForSix, 86);
+  PictureBatting(folder / "batting.jpg", ReplaysAStrokeForSix, 81);
   PictureBatting(
       folder / "wicket.jpg", [](Driver& game) { return Showing(game, "WicketReplayCamera"); }, 110);
 }
