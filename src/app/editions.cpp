@@ -3,6 +3,7 @@
 #include "core/scene_names.h"
 #include "scenes/match/match_scene.h"
 #include "scenes/menu/menu_scene.h"
+#include "scenes/mirror/mirror_scene.h"
 #include "scenes/practice/practice_scenes.h"
 #include "scenes/splash.h"
 
@@ -27,6 +28,15 @@ std::vector<SceneEntry> PhoneAndTvScenes() {
   };
 }
 
+std::vector<SceneEntry> MirrorScenes() {
+  return {
+      SplashBefore(kGamePlay),
+      {kBatting, BuildBattingScene},
+      {kBowling, BuildBowlingScene},
+      {kGamePlay, BuildMirrorScene},
+  };
+}
+
 }  // namespace
 
 std::vector<SceneEntry> ScenesOf(Edition edition) {
@@ -34,6 +44,8 @@ std::vector<SceneEntry> ScenesOf(Edition edition) {
     case Edition::Phone:
     case Edition::Tv:
       return PhoneAndTvScenes();
+    case Edition::Mirror:
+      return MirrorScenes();
     default:
       return {SplashBefore(kGamePlay)};
   }

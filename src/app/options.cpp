@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <regex>
 
+#include "core/version.h"
+
 namespace wickora {
 namespace {
 
@@ -84,7 +86,7 @@ void DeclareDeveloperOptions(CLI::App& app, Options& options) {
 
 std::optional<int> ParseOptions(int argc, const char* const* argv, const std::string& description, Options& options) {
   CLI::App app(description);
-  app.set_version_flag("--version", "Wickora " WICKORA_VERSION);
+  app.set_version_flag("--version", std::string("Wickora ") + ApplicationVersion());
   app.set_config("--config", "", "A file of these options, one a line: edition = \"tv\"");
   app.allow_config_extras(false);
   DeclareGameOptions(app, options);

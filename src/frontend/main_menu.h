@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/link_status.h"
 #include "frontend/menu_sound.h"
 #include "match/loading_bar.h"
 #include "match/match_settings.h"
@@ -40,14 +41,6 @@ class MainMenuScript final : public Component {
   Wiring<Links> links{this};
 
   // The TV edition's status of the link to a headset client, written by that link.
-  struct LinkStatus {
-    Ref<Picture> ConnectivityStatusImage_;
-    Ref<Text> OculusConnectionText_;
-    Ref<Picture> WifiConectivityImage_;
-    Ref<Text> WifiConnectionText_;
-    TextureRef no_network_picture;
-    TextureRef network_picture;
-  };
   LinkStatus link_status;
 
   std::vector<std::string> DifCricModeNames_{"QUICK PLAY"};

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/settings_keys.h"
+#include "frontend/setting_words.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/stored_settings.h"
 
@@ -11,27 +12,8 @@ namespace wickora {
 namespace {
 
 constexpr int kTeamsOnOffer = 10;
-constexpr int kExpertOvers = 5;
 constexpr float kFocusedScale = 1.05f;
-constexpr std::array<std::string_view, 3> kDifficulties{"Easy", "Hard", "Expert"};
-constexpr std::array kDifficultyTexts{"EASY", "HARD", "PRO"};
-constexpr std::array kControllerTexts{"BAT 1", "CONTROLLER", "BAT 2"};
 constexpr std::array kVibrationTexts{"OFF", "ON"};
-
-// One step round the values 0 to count - 1.
-int Cycled(int value, int step, int count) {
-  if (step > 0) return value >= count - 1 ? 0 : value + 1;
-  return value <= 0 ? count - 1 : value - 1;
-}
-
-int IndexOfDifficulty(std::string_view word) {
-  return static_cast<int>(std::ranges::find(kDifficulties, word) - kDifficulties.begin());
-}
-
-// A value without a text leaves the text as it is.
-void ShowValue(Text& text, std::span<const char* const> texts, int value) {
-  if (value >= 0 && value < std::ssize(texts)) text.text = texts[value];
-}
 
 }  // namespace
 
@@ -141,9 +123,7 @@ void ScrollManagerMine::StepTeam(WhichTeam side, int step) {
 }
 
 void ScrollManagerMine::StepDifficulty(int step) {
-  const int current = IndexOfDifficulty(engine().Shared<StoredSettings>().GetText(keys::kDifficulty));
-  if (current < std::ssize(kDifficulties))
-    GameMode(std::string(kDifficulties[Cycled(current, step, kDifficulties.size())]));
+  GameMode(SteppedDifficulty(engine().Shared<StoredSettings>().GetText(keys::kDifficulty), step));
 }
 
 void ScrollManagerMine::SelectHand(int hand) {

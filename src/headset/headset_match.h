@@ -2,16 +2,16 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/player_data.h"
 #include "core/words.h"
-#include "platform/scene/object.h"
+#include "headset/ball_strip.h"
 
 namespace wickora {
 
-class BallStrip;
 class BallThrowScript_;
 class CommentryForHTC_;
 class CopyPositionOfBall;
@@ -23,12 +23,13 @@ class OpponentTeamData;
 class ScreenEffects;
 class SetDataOnUI;
 class StatsScript;
-class Text;
 class TrailRenderer;
 class UdpReceiverServer;
 class UmpireScriptVR_;
 class WicketKeeperScript_;
-enum class Milestone;
+
+// Whether an over of that many runs and wickets was the batsman's or the bowler's; no answer if honours were even.
+std::optional<bool> BatsmanWonOver(int runs, int wickets);
 
 // The manager of the headset edition's one innings, on the object "GameManager". The client decides when a ball starts
 // and ends and what it is worth; this holds the score, changes the bowlers, and shows the over's end and the result.
@@ -110,6 +111,9 @@ class GameManagerHTC final : public Component {
 
   // Whether the match has been set up, which happens when the loading screen goes.
   bool set_up() const { return set_up_; }
+  bool overs_left() const { return CountOvers_ < TotalOvers_; }
+  int wickets_in_hand() const { return kWickets - TotalWcketsFall_; }
+
   void StartGame();
   // Shows that one of the three panels and hides the others.
   void ShowPanel(Panel panel);
@@ -120,6 +124,8 @@ class GameManagerHTC final : public Component {
   void ResetFunc();
   void PlayerGotOut(DismissalKind kind);
   void ChargeBowler(int runs);
+  // Enters what this ball produced in the strip, and moves on to the next entry.
+  void MarkBall(BallStrip::Mark mark);
   void SoundManagement(SoundCue cue);
 
   // Reviews the over, once, if it is complete.

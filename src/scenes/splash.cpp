@@ -45,6 +45,19 @@ LoadingBarScript& BuildLoadingScreen(Scene& scene) {
   return bar;
 }
 
+Widget& BuildWaitingScreen(Object& parent, std::string name, std::string caption, float seconds) {
+  Canvas& screen = Screen(parent, std::move(name), kOverEverything);
+  Picture& backdrop = Backdrop(screen);
+  Logo(backdrop, "WaitingLogo", At(anchor::kCentre, 0, -50, 560, 140));
+  Label(backdrop, "WaitingCaption", std::move(caption), At(anchor::kCentre, 0, 116, 560, 32),
+        {.size = 20, .color = kMuted});
+  Picture& bar = Meter(backdrop, "WaitingBar", At(anchor::kCentre, 0, 150, 560, 12));
+  bar.fill = 0;
+  bar.object().Add<TextFilling>(1 / seconds);
+  screen.Hide();
+  return screen;
+}
+
 void BuildSplash(Scene& scene, std::string first_scene) {
   Canvas& logo = Screen(scene, "logoObj");
   Picture& backdrop = Backdrop(logo);

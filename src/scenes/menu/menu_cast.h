@@ -29,6 +29,10 @@ MenuTeams AddMenuTeams(Scene& scene);
 // Comes last, once all the badges and followers are known.
 void WireMenuTeams(const MenuTeams& teams, Text& overs, Object& menu_scene, Object& toss_scene);
 
+// A batsman of the player's side and a bowler of the other pose on the pitch, while the camera drifts. Answers the
+// stage that carries all three.
+Object& AddMenuBackdrop(Object& root, const MenuTeams& teams, bool tv);
+
 // The toss and the anthems, under one hidden object: showing it starts them.
 struct Ceremony {
   Object& TossScene_;

@@ -18,28 +18,6 @@ namespace {
 
 using namespace theme;
 
-// A batsman of the player's side and a bowler of the other pose on the pitch, while the camera drifts.
-void AddBackdrop(Object& root, const MenuTeams& teams, bool tv) {
-  Object& stage = root.CreateChild("MenuStage", {0, 0, 2});
-  MakeFigure(stage.CreateChild("MenuBatsman", {-0.62f, 0, 0}, {0, 165, 0}),
-             {.outfit = Outfit::Batsman, .moves = "menu_batsman", .kit = teams.my_kit, .look = 3});
-  const Figure bowler =
-      MakeFigure(stage.CreateChild("MenuBowler", {0.62f, 0, 0.25f}, {0, 198, 0}),
-                 {.outfit = Outfit::Fielder, .moves = "menu_bowler", .kit = teams.versus_kit, .look = 8});
-  AddBallLook(bowler.ball.CreateChild("MenuBall").SetLocalScale(Vec3(0.5f)));
-
-  // The phone's page keeps its left free for them, the TV's its middle.
-  Object& boom = stage.CreateChild("CameraBoom");
-  boom.CreateChild("MenuCamera", tv ? Vec3(0, 1.1f, -5.7f) : Vec3(0.92f, 1.0f, -5), {tv ? 5.6f : -0.6f, 0, 0})
-      .Add<Camera>(36);
-  const auto drift =
-      MakeClip({.tracks = {{{0, {}, {0, -9, 0}}, {14, {}, {0, 9, 0}}, {28, {}, {0, -9, 0}}}}, .loops = true});
-  stage
-      .Add<Animator>(
-          std::make_shared<StateMachine>(std::vector<AnimationState>{{"Drift", drift}}, std::vector<Transition>{}))
-      .Drive(boom);
-}
-
 Widget& AddOnlineMarker(Parent page) {
   Picture& marker = Symbol(page, "OnlineStatusImage_", Icon::Globe, At(282, 68, 22, 22), kGreen);
   marker.Hide();
@@ -81,6 +59,28 @@ void ClickWithEveryButton(Scene& scene, AudioSource& click) {
 
 }  // namespace
 
+Object& AddMenuBackdrop(Object& root, const MenuTeams& teams, bool tv) {
+  Object& stage = root.CreateChild("MenuStage", {0, 0, 2});
+  MakeFigure(stage.CreateChild("MenuBatsman", {-0.62f, 0, 0}, {0, 165, 0}),
+             {.outfit = Outfit::Batsman, .moves = "menu_batsman", .kit = teams.my_kit, .look = 3});
+  const Figure bowler =
+      MakeFigure(stage.CreateChild("MenuBowler", {0.62f, 0, 0.25f}, {0, 198, 0}),
+                 {.outfit = Outfit::Fielder, .moves = "menu_bowler", .kit = teams.versus_kit, .look = 8});
+  AddBallLook(bowler.ball.CreateChild("MenuBall").SetLocalScale(Vec3(0.5f)));
+
+  // The phone's page keeps its left free for them, the TV's its middle.
+  Object& boom = stage.CreateChild("CameraBoom");
+  boom.CreateChild("MenuCamera", tv ? Vec3(0, 1.1f, -5.7f) : Vec3(0.92f, 1.0f, -5), {tv ? 5.6f : -0.6f, 0, 0})
+      .Add<Camera>(36);
+  const auto drift =
+      MakeClip({.tracks = {{{0, {}, {0, -9, 0}}, {14, {}, {0, 9, 0}}, {28, {}, {0, -9, 0}}}}, .loops = true});
+  stage
+      .Add<Animator>(
+          std::make_shared<StateMachine>(std::vector<AnimationState>{{"Drift", drift}}, std::vector<Transition>{}))
+      .Drive(boom);
+  return stage;
+}
+
 void BuildMenuScene(Scene& scene) {
   Engine& engine = scene.engine();
   const bool tv = IsTvEdition(engine);
@@ -92,7 +92,7 @@ void BuildMenuScene(Scene& scene) {
 
   BuildStadium(scene, engine.Shared<StoredSettings>().GetInt(keys::kStadiumIndex));
   Object& main_scene = scene.Create("MainScene_");
-  AddBackdrop(main_scene, teams, tv);
+  AddMenuBackdrop(main_scene, teams, tv);
   AudioSource& music = AddSound(main_scene, sounds::kMenuMusic);
   music.loop = true;
 

@@ -16,11 +16,7 @@ class HTCBatsman;
 class UmpireScriptVR_;
 class WicketKeeperScript_;
 
-// Where the umpire stands, facing +z: the signal camera looks there.
-inline constexpr Vec3 kMirrorUmpireSpot{0, 0, -11.5f};
-
-// Everyone and everything in the headset match. The actors are first added and entered here, and wired once the
-// manager has its links.
+// Everyone and everything in the headset match. The actors find one another through the manager.
 struct MirrorCast {
   Scene& scene;
   Stadium stadium;
@@ -48,6 +44,5 @@ struct MirrorCast {
 };
 
 void AddHeadsetActors(MirrorCast& cast);
-void WireHeadsetActors(MirrorCast& cast);
 
 }  // namespace wickora

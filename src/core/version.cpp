@@ -1,0 +1,7 @@
+#include "core/version.h"
+
+namespace wickora {
+
+const char* ApplicationVersion() { return WICKORA_VERSION; }
+
+}  // namespace wickora

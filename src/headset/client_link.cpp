@@ -1,0 +1,83 @@
+#include "headset/client_link.h"
+
+#include "core/edition.h"
+#include "core/settings_keys.h"
+#include "platform/scene/engine.h"
+#include "platform/storage/stored_settings.h"
+
+namespace wickora {
+namespace {
+
+constexpr float kSecondsBetweenSuccesses = 0.3f;
+
+bool AsksToConnect(const Datagram& datagram) { return datagram.payload.find("SC") != std::string::npos; }
+bool ConfirmsHandshake(const Datagram& datagram) { return datagram.payload.find("Successfull") != std::string::npos; }
+
+}  // namespace
+
+int LinkSender::udpPort() const { return engine().Shared<GameConfig>().server_port; }
+
+void LinkSender::SendMessage(std::string_view status, const std::string& ip_client) {
+  engine().Shared<Network>().Send(ip_client, udpPort(), status);
+}
+
+bool LinkSender::StreamIsDue() {
+  CountDataSendingDT_ += engine().real_frame_time();
+  if (CountDataSendingDT_ <= DataSendingDelayTime) return false;
+  CountDataSendingDT_ = 0;
+  return true;
+}
+
+std::string LinkSender::MatchSettingsMessage(const char* my_team_key, const char* opponent_key, int games_ended) const {
+  const auto& stored = engine().Shared<StoredSettings>();
+  return fmt::format("MD/{}/{}/{}/{}/{}/{}/{}/{}", stored.GetInt(my_team_key), stored.GetInt(opponent_key),
+                     stored.GetInt(keys::kTotalOvers), stored.GetText(keys::kDifficulty),
+                     stored.GetInt(keys::kBattingHand), stored.GetInt(keys::kHeadsetControl), games_ended,
+                     stored.GetInt(keys::kVibration, 1));
+}
+
+void LinkReceiver::Listen() { listener_ = engine().Shared<Network>().Listen(link_sender_->udpPort()); }
+
+void LinkReceiver::Serve() {
+  if (!listener_) return;
+  if (sendSuccessMessage_ && link_sender_->ConnectedWithClient_) RepeatSuccess();
+  if (const auto datagram = listener_->Take()) Handle(*datagram);
+}
+
+void LinkReceiver::RepeatSuccess() {
+  CountSuccessRate_ += frame_time();
+  if (CountSuccessRate_ <= kSecondsBetweenSuccesses) return;
+  CountSuccessRate_ = 0;
+  link_sender_->SendMessage("Success", ClientIP_);
+}
+
+void LinkReceiver::Handle(const Datagram& datagram) {
+  if (!confirmed()) return ShakeHands(datagram);
+  if (datagram.sender != con_client_ip) return;
+  if (!AsksToConnect(datagram)) return OnClientMessage(datagram.payload);
+  EndSession();
+  ShakeHands(datagram);
+}
+
+void LinkReceiver::ShakeHands(const Datagram& datagram) {
+  if (AsksToConnect(datagram)) {
+    link_sender_->ConnectedWithClient_ = sendSuccessMessage_ = true;
+    ClientIP_ = datagram.sender;
+  } else if (link_sender_->ConnectedWithClient_ && datagram.sender == ClientIP_ && ConfirmsHandshake(datagram)) {
+    sendSuccessMessage_ = false;
+    con_client_ip = ClientIP_;
+    return OnClientMessage(datagram.payload);
+  }
+  OnUnlinked();
+}
+
+void LinkReceiver::OnApplicationPause(bool paused) {
+  if (!link_sender_->ConnectedWithClient_) return;
+  if (paused) {
+    link_sender_->SendMessage("Disconnect", con_client_ip);
+  } else {
+    EndSession();
+  }
+}
+
+}  // namespace wickora

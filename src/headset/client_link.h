@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/net/network.h"
+#include "platform/scene/component.h"
+
+// What the mirror's and the TV's links to a headset client have in common. Both ends of a link share one object, which
+// outlives scenes.
+namespace wickora {
+
+// The sending end.
+class LinkSender : public Component {
+ public:
+  bool ConnectedWithClient_ = false;  // A client has asked to connect.
+  float DataSendingDelayTime = 0;     // Seconds between a stream's messages; at 0 one goes every physics step.
+
+  int udpPort() const;
+  void SendMessage(std::string_view status, const std::string& ip_client);
+
+ protected:
+  // Counts this step toward the streams' period.
+  bool StreamIsDue();
+  // The match settings as the client wants them, with the teams that are stored under those keys.
+  std::string MatchSettingsMessage(const char* my_team_key, const char* opponent_key, int games_ended) const;
+
+ private:
+  float CountDataSendingDT_ = 0;
+};
+
+// The receiving end. It shakes hands with whoever asked last, and from then on hears only that client.
+class LinkReceiver : public Component {
+ public:
+  std::string con_client_ip;  // Empty until a client has confirmed.
+
+  bool listening() const { return listener_ != nullptr; }
+  // The handshake is done.
+  bool confirmed() const { return link_sender_->ConnectedWithClient_ && !sendSuccessMessage_; }
+
+  void OnApplicationPause(bool paused) override;
+  void OnQuit() override { listener_.reset(); }
+
+ protected:
+  explicit LinkReceiver(LinkSender& sender) : link_sender_(sender) {}
+
+  void Listen();
+  // One frame's work: the handshake's reply, and at most one datagram.
+  void Serve();
+
+  // A datagram came while no client was confirmed.
+  virtual void OnUnlinked() = 0;
+  // The confirmed client has spoken; its confirmation is the first such message.
+  virtual void OnClientMessage(const std::string& message) = 0;
+  // The client starts afresh, or the application has come back.
+  virtual void EndSession() = 0;
+
+ private:
+  void RepeatSuccess();
+  void Handle(const Datagram& datagram);
+  void ShakeHands(const Datagram& datagram);
+
+  Link<LinkSender> link_sender_;
+  std::unique_ptr<UdpListener> listener_;
+  bool sendSuccessMessage_ = false;
+  std::string ClientIP_;  // Who asked last.
+  float CountSuccessRate_ = 0;
+};
+
+}  // namespace wickora

@@ -1,0 +1,211 @@
+#include "headset/client_mirror.h"
+
+#include "headset/ball_strip.h"
+#include "headset/dot_ball_view.h"
+#include "headset/game_data.h"
+#include "headset/headset_batsman.h"
+#include "headset/headset_bowler.h"
+#include "headset/headset_field.h"
+#include "headset/headset_match.h"
+#include "headset/headset_umpire.h"
+#include "headset/match_displays.h"
+#include "platform/render/ribbons.h"
+#include "platform/render/text_mesh.h"
+#include "platform/scene/engine.h"
+#include "presentation/headset_commentary.h"
+
+namespace wickora {
+namespace {
+
+constexpr float kWagonWheelLineWidth = 2;
+constexpr int kFourLine = 3;
+constexpr int kSixLine = 4;
+// The client does not say who took a catch.
+constexpr int kCatchingFielder = 2;
+
+// Whether the counter has grown; if so it takes the new value.
+bool Grows(int& counter, int received) {
+  if (received <= counter) return false;
+  counter = received;
+  return true;
+}
+
+}  // namespace
+
+// Until the client says otherwise, the player stays where the scene put him.
+void ClientMirror::OnCreate() {
+  head_ = {links->CameraEye_->position(), links->CameraEye_->euler()};
+  hand_ = {links->RightController_->position(), links->RightController_->euler()};
+}
+
+void ClientMirror::UpdateGamePlayData(std::string_view message) {
+  if (!manager().set_up() || manager().GameOver_) return;
+  try {
+    Apply(WireFields(message, '/'));
+  } catch (const MalformedField& fault) {
+    engine().log().Debug("game data cut short: {}", fault.what());
+  }
+}
+
+void ClientMirror::Apply(const WireFields& message) {
+  using namespace GameDataMessage;
+  const GameManagerHTC::Links& match = *manager().links;
+  message.Integer(kSequence);
+  GetPositionAndrotations(message);
+  if (message.Flag(kStarted) && !manager().gameStarted_) manager().StartGame();
+  if (Grows(applied_.BallReadyCount_, message.Counter(kBallsReadied))) {
+    links->dot_ball_view->FinishDotBallReplay();
+    manager().ReadyButton(0);
+  }
+  match.markerDrag_->SetPosition(message.Vector(kPitchingPoint));
+  match.bowler_->SpeedOfBall_ = message.Measure(kSpeedFactor);
+  match.setDataUI_->links->BallSpeed_->text = message.PlainText(kSpeedText);
+  if (!message.Raw(kBallHit).empty()) SetBallData(WireFields(message.Raw(kBallHit), '_'));
+  if (Grows(applied_.ResetCounter_, message.Counter(kResets))) {
+    manager().ResetFunc();
+    match.bowler_->ResetFunc();
+  }
+  SetOtherThings(WireFields(message.Raw(kScore), '_'));
+  for (int spare = kFirstSpare; spare < kSwingMagnitude; ++spare) message.Decimal(spare);
+  match.batsman_->magnitude_ = message.Measure(kSwingMagnitude);
+}
+
+void ClientMirror::GetPositionAndrotations(const WireFields& message) {
+  using namespace GameDataMessage;
+  head_.position = message.Vector(kHeadPosition);
+  head_.angles = message.Vector(kHeadAngles);
+  hand_.position = message.Vector(kHandPosition);
+  hand_.angles = message.Vector(kHandAngles);
+}
+
+// The counter moves only once the whole record has been read, so a damaged one is made good by its repeat.
+void ClientMirror::SetBallData(const WireFields& hit) {
+  using namespace BallHitRecord;
+  const int balls_played = hit.Counter(kBallsPlayed);
+  if (balls_played <= applied_.BallsPlayedCounter_) return;
+  const Vec3 contact = hit.Measures(kContactPoint);
+  hit.Measures(kForceDirection);
+  const Vec3 bat_angles = hit.Measures(kBatAngles);
+  const float force = hit.Measure(kForce);
+  applied_.BallsPlayedCounter_ = balls_played;
+  manager().links->batsman_->CreateMyNewBall(contact, bat_angles, force);
+}
+
+void ClientMirror::SetOtherThings(const WireFields& score) {
+  using namespace ScoreRecord;
+  if (!setTargetOnce_) {
+    manager().bestScore_ = score.Counter(kTarget);
+    setTargetOnce_ = true;
+  }
+  ApplyRunsAndBalls(score);
+  manager().WrongOne_ = score.Flag(kWrongOne);
+  manager().Flipper_ = score.Flag(kFlipper);
+  manager().links->bowler_->Inswing_ = score.Flag(kInswing);
+  manager().SpinBallThreshold_ = score.Measure(kSpin);
+  ApplyDismissalsAndOver(score);
+}
+
+void ClientMirror::ApplyRunsAndBalls(const WireFields& score) {
+  using namespace ScoreRecord;
+  // None of these takes effect unless all of them parse.
+  for (const Value value :
+       {kRuns, kWicketsFallen, kFours, kSixes, kBalls, kOvers, kDotBalls, kSingles, kTwos, kThrees}) {
+    score.Counter(value);
+  }
+  const auto grows = [&score](int& counter, Value value) { return Grows(counter, score.Counter(value)); };
+
+  if (score.Counter(kRuns) > manager().CountScore_) {
+    if (grows(applied_.WideBallCounter_, kWides)) CallWide(score.Raw(kWideSide));
+    manager().CountScore_ = score.Counter(kRuns);
+  }
+  // Before the wicket, which moves the strip on to this ball: the message that first counted it may have been lost.
+  manager().CountBalls_ = score.Counter(kBalls);
+  if (score.Counter(kWicketsFallen) > manager().TotalWcketsFall_) LoseWicket(score.Counter(kWicketsFallen));
+  if (grows(applied_.CountFours_, kFours)) ScoreBoundary(UmpireDecision::Four);
+  if (grows(applied_.CountSixes_, kSixes)) ScoreBoundary(UmpireDecision::Six);
+  grows(manager().CountOvers_, kOvers);
+  if (grows(applied_.CountDotsBalls_, kDotBalls)) links->dot_ball_view->Show();
+  if (grows(applied_.CountSingles_, kSingles)) ScoreRuns(1);
+  if (grows(applied_.CountDoubles_, kTwos)) ScoreRuns(2);
+  if (grows(applied_.CountTriples, kThrees)) ScoreRuns(3);
+}
+
+void ClientMirror::ApplyDismissalsAndOver(const WireFields& score) {
+  using namespace ScoreRecord;
+  const GameManagerHTC::Links& match = *manager().links;
+  if (Grows(applied_.WicketOutBatsmen_, score.Counter(kBowled))) match.bowler_->WicketOutFunction();
+  if (Grows(applied_.BowlerCatchOutCount_, score.Counter(kBowlerCatches))) {
+    match.setDataUI_->TurnOnDesiredCamera(SetDataOnUI::kPlayView);
+    match.bowler_->OutFunc();
+  }
+  if (Grows(applied_.FielderCatchCount, score.Counter(kFielderCatches))) {
+    match.setDataUI_->TurnOnDesiredCamera(SetDataOnUI::kPlayView);
+    match.FieldManager_->links->AllFielders_.at(kCatchingFielder)->CatchOut();
+  }
+  if (Grows(applied_.OverChangedCounter_, score.Counter(kOversChanged))) manager().OverChangedFunc();
+}
+
+void ClientMirror::CallWide(std::string_view side) {
+  const GameManagerHTC::Links& match = *manager().links;
+  if (match.stats_->CountBalls_ > 0) --match.stats_->CountBalls_;
+  match.batsman_->WideBallRemote(side);
+  match.batsman_->WideBall_ = true;
+  match.setDataUI_->SignalFunction(SetDataOnUI::kWideSignal);
+  match.strip->ManageExtraBall(match.stats_->ballIndex, "Wd");
+  manager().ChargeBowler(1);
+}
+
+void ClientMirror::LoseWicket(int wickets) {
+  manager().links->setDataUI_->WicketFall();
+  manager().TotalWcketsFall_ = wickets;
+  manager().links->umpire_->RecieveMessagesForDecision(UmpireDecision::Out);
+}
+
+void ClientMirror::ScoreBoundary(UmpireDecision boundary) {
+  const bool four = boundary == UmpireDecision::Four;
+  manager().links->setDataUI_->BoundaryFunction(boundary);
+  DrawLineRenderer(four ? kFourLine : kSixLine);
+  manager().ChargeBowler(four ? 4 : 6);
+}
+
+void ClientMirror::ScoreRuns(int runs) {
+  constexpr RunCommentaryKind kKinds[] = {RunCommentaryKind::Single, RunCommentaryKind::Double,
+                                          RunCommentaryKind::Triple};
+  manager().links->commentary_->RunTaken(kKinds[runs - 1], manager().BallPickedFromDistance_);
+  DrawLineRenderer(runs - 1);
+  manager().ChargeBowler(runs);
+  ShowScoreView(runs);
+}
+
+// A ball that nobody has picked up yet is drawn to where it has got.
+void ClientMirror::DrawLineRenderer(int line_type) {
+  const Object* ball = scene().FindWithTag("Ball");
+  if (ball && manager().BallEndPos == Vec3(0)) manager().BallEndPos = ball->position();
+  auto& line = links->ParentOfWeagonWheelRend_->CreateChild("WeagonWheelLineRend_(Clone)").Add<LineRenderer>();
+  line.points = {manager().links->resetPoint->position(), manager().BallEndPos};
+  line.color = kLineRendererColors[line_type];
+  line.width = kWagonWheelLineWidth;
+}
+
+void ClientMirror::ShowScoreView(int runs) {
+  const GameManagerHTC::Links& match = *manager().links;
+  match.setDataUI_->TurnOnDesiredCamera(SetDataOnUI::kWagonWheelView);
+  links->runs_text->text = fmt::format("{} {}", runs, runs == 1 ? "RUN" : "RUNS");
+  manager().MarkBall({.label = std::to_string(runs)});
+}
+
+void ClientMirror::CopyPisitions() {
+  LerpPosition(*links->RightController_, hand_);
+  LerpPosition(*links->CameraEye_, head_);
+}
+
+void ClientMirror::LerpPosition(Object& object, const Stance& target) const {
+  object.SetPosition(Lerp(object.position(), target.position, frame_time() * LerpPosSpeed));
+  Vec3 angles = object.euler();
+  for (int axis = 0; axis < 3; ++axis) {
+    angles[axis] = LerpAngle(angles[axis], target.angles[axis], frame_time() * LerpRotSpeed);
+  }
+  object.SetEuler(angles);
+}
+
+}  // namespace wickora

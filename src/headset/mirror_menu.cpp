@@ -1,0 +1,236 @@
+#include "headset/mirror_menu.h"
+
+#include "core/edition.h"
+#include "core/settings_keys.h"
+#include "core/version.h"
+#include "headset/client_mirror.h"
+#include "headset/headset_match.h"
+#include "headset/match_displays.h"
+#include "headset/mirror_panels.h"
+#include "headset/mirror_settings.h"
+#include "headset/server_link.h"
+#include "match/opponent_bowlers.h"
+#include "platform/scene/engine.h"
+#include "platform/storage/stored_settings.h"
+#include "platform/ui/video_player.h"
+#include "presentation/headset_commentary.h"
+
+namespace wickora {
+namespace {
+
+constexpr float kSecondsOfHelp = 3;
+constexpr int kItemsOnPanel = 6;
+constexpr float kSelectedTileScale = 1.05f;
+constexpr char kNoClientWords[] = "OCULUS NOT CONNECTED";
+
+}  // namespace
+
+bool MainMenuManager::serverEnable() const { return links->reciever_ && links->reciever_->listening(); }
+
+bool MainMenuManager::game_under_way() const { return links->reciever_->sender_->GoToGamePlay_; }
+
+void MainMenuManager::OnStart() {
+  engine().SetTimeScale(1);
+  SelectMenuButton(IndexOfMMSelectedButton_);
+  links->VersionText_->text = fmt::format("Ver {}", ApplicationVersion());
+  if (serverEnable()) links->VRConnectionText_->text = "CONNECTED";
+  links->settings->Recall();
+
+  const bool by_touch = IsVrLiveEdition(engine()) && !IsTvEdition(engine());
+  by_touch ? links->panels->Start_AudioManage_() : links->panels->Start_AudioManage_Tv();
+  links->SkipbtnText->text = links->tossSkipText_->text = by_touch ? "TAP TO CONTINUE" : "Press 'OK' to Continue";
+
+  links->loadingObj->Show();
+  After(kSecondsOfSceneOverlay, [this] {
+    if (serverEnable() && links->MobileSelectionPanel->shown()) forwardBtn(kClientGame);
+    links->loadingObj->Hide();
+  });
+}
+
+void MainMenuManager::OnFrame() {
+  if (!links->reciever_) return;
+  if (input().OkPressed() || input().Pressed(Key::Escape) || input().Pressed(Key::Left) ||
+      input().Pressed(Key::Right)) {
+    links->ButtonClickSound_->Play();
+  }
+  if (links->reciever_->sender_->ConnectedWithClient_) links->mirror->CopyPisitions();
+  ShowNetwork();
+  if (links->panels->covering_menu()) return;
+  HandleEscape();
+  HandleArrows();
+  if (TakeOkKey()) StartQuestGamePlay();
+}
+
+void MainMenuManager::ShowNetwork() {
+  const bool reachable = engine().Shared<Network>().Reachable();
+  links->status.ShowNetwork(reachable, "WIFI");
+  if (reachable) return;
+  links->status.ShowClient(false);
+  links->status.OculusConnectionText_->text = "WIFI";
+}
+
+void MainMenuManager::SetClientLinked(bool linked) {
+  udpConnection_ = linked;
+  links->ConnectivityStatusImage_obj->Show(linked);
+  if (linked) links->OculusNotConnect->text.clear();
+}
+
+void MainMenuManager::HandleEscape() {
+  if (!input().Take(Key::Escape)) return;
+  if (game_under_way()) {
+    if (links->gameManager_->gameStarted_) links->gameManager_->LoadSceneAfterTime(0);
+  } else if (links->TeamSelectionPanel_->shown()) {
+    links->BtnSounds->Play();
+    engine().RequestQuit();
+  }
+}
+
+bool MainMenuManager::TakeOkKey() {
+  return input().TakeOk() || input().Take(Key::Pad1) || input().typed().find('(') != std::string::npos;
+}
+
+// Once a game has been prepared, the client has its settings and OK must still find the play item.
+void MainMenuManager::HandleArrows() {
+  if (game_under_way()) return;
+  if (input().Pressed(Key::Up) || input().Pressed(Key::Down)) {
+    DetectMenuButton(input().Pressed(Key::Up));
+  } else if (input().Pressed(Key::Left) || input().Pressed(Key::Right)) {
+    MoveSelection(input().Pressed(Key::Left) ? -1 : 1);
+  } else {
+    return;
+  }
+  links->BtnSounds->Play();
+}
+
+// Round the panel that the selection is on.
+void MainMenuManager::MoveSelection(int step) {
+  const int first = IndexOfMMSelectedButton_ < kBack ? kMyTeam : kBack;
+  SelectMenuButton(first + (IndexOfMMSelectedButton_ - first + step + kItemsOnPanel) % kItemsOnPanel);
+}
+
+void MainMenuManager::SelectMenuButton(int item) {
+  IndexOfMMSelectedButton_ = item;
+  for (int i = 0; const Ref<Button>& tile : links->SelectionImages_) {
+    tile->focused = i++ == item;
+    tile->scale = tile->focused ? kSelectedTileScale : 1;
+  }
+}
+
+void MainMenuManager::DetectMenuButton(bool up) {
+  MirrorSettings& settings = *links->settings;
+  switch (IndexOfMMSelectedButton_) {
+    case kMyTeam:
+      return settings.StepTeam(WhichTeam::My, up);
+    case kOpponent:
+      return settings.StepTeam(WhichTeam::Versus, up);
+    case kOvers:
+      return settings.StepOvers(up);
+    case kHand:
+      return settings.BatPosition();
+    case kDifficulty:
+      return settings.StepDifficulty(up);
+    case kController:
+      return settings.StepController(up);
+    case kVibration:
+      return settings.vibrtion();
+  }
+}
+
+void MainMenuManager::StartQuestGamePlay() {
+  if (IndexOfMMSelectedButton_ == kClientGame) return PlayForClient();
+  if (!links->TeamSelectionPanel_->shown()) return;
+  switch (IndexOfMMSelectedButton_) {
+    case kConnect:
+      return ConnectHeadset();
+    case kQuickGame:
+      return QuickPlayFunc();
+    case kQuit:
+      return engine().RequestQuit();
+    case kBack:
+      return backBtn();
+  }
+}
+
+void MainMenuManager::forwardBtn(int item) {
+  links->QuestPanelSelection->Show();
+  links->MobileSelectionPanel->Hide();
+  links->videoTrailer_->Play();
+  SelectMenuButton(item);
+}
+
+void MainMenuManager::backBtn() {
+  links->QuestPanelSelection->Hide();
+  links->MobileSelectionPanel->Show();
+  links->videoTrailer_->Stop();
+  SelectMenuButton(kQuickGame);
+}
+
+void MainMenuManager::ConnectHeadset() {
+  if (!serverEnable()) links->reciever_->StartThreat();
+  links->VRConnectionText_->text = "CONNECTED";
+  forwardBtn(kBack);
+}
+
+void MainMenuManager::PlayForClient() {
+  UdpReceiverServer& receiver = *links->reciever_;
+  GameManagerHTC& manager = *links->gameManager_;
+  offlineMode_ = false;
+  if (!receiver.sender_->ConnectedWithClient_) {
+    links->OculusNotConnect->text = kNoClientWords;
+    if (!game_under_way()) ActiveAndDeactivate();
+  } else if (!udpConnection_ || !receiver.isPause_) {
+    return;
+  } else if (!game_under_way()) {
+    ActiveGamePlay();
+  } else if (!manager.gameStarted_ && manager.links->play_game->showing()) {
+    ++receiver.gameStartedCount_;
+    manager.StartGame();
+  }
+}
+
+// The hint that there is no client.
+void MainMenuManager::ActiveAndDeactivate() {
+  const auto show_help = [this](const char* words) {
+    links->HelpText_->text = words;
+    links->HelpText_->object().parent()->SetActive(!links->HelpText_->text.empty());
+  };
+  show_help(kNoClientWords);
+  Cancel(help_timer_);
+  help_timer_ = After(kSecondsOfHelp, [show_help] { show_help(""); });
+}
+
+void MainMenuManager::ActiveGamePlay() {
+  if (game_under_way()) return;
+  links->stadiumNoice_->SetEnabled(true);
+  ++links->reciever_->gamePlayedCount_;
+  links->reciever_->sender_->GoToGamePlay_ = true;
+
+  OpponentTeamData& bowlers = *links->gameManager_->links->opponentTeamData_;
+  bowlers.OpponentTeamData_.clear();
+  bowlers.GetIndex(engine().Shared<StoredSettings>().GetInt(keys::kOpponentTeam));
+
+  SelectMenuButton(kClientGame);
+  links->TeamSelectionPanel_->Hide();
+  links->LoadingScreen_->Show();
+  After(kSecondsOfLoadingScreen, [this] { TurnOnGamePlayThings(); });
+}
+
+void MainMenuManager::TurnOnGamePlayThings() {
+  links->mainMenuThings_->SetActive(false);
+  links->GamePlayThings_->SetActive(true);
+  links->gameManager_->links->setDataUI_->TurnOnDesiredCamera(offlineMode_ ? SetDataOnUI::kOrbitView
+                                                                           : SetDataOnUI::kPlayView);
+}
+
+// The link goes with its socket, and the next menu can start a new one.
+void MainMenuManager::QuickPlayFunc() {
+  TeamSelectionMainMEnu& match = *links->teams->links->teamSelection_;
+  match.SetEnabled(true);
+  match.GameModeName_ = "QuickPlay";
+  links->gameManager_->links->commentary_->SetEnabled(false);
+  links->reciever_->object().Destroy();
+  links->BallMaterial_->texture = links->limited_overs_ball;
+  links->teams->NextBtnTeamCardBorad();
+}
+
+}  // namespace wickora

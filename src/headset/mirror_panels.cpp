@@ -1,0 +1,98 @@
+#include "headset/mirror_panels.h"
+
+#include "core/settings_keys.h"
+#include "headset/mirror_menu.h"
+#include "headset/server_link.h"
+#include "platform/audio/audio_source.h"
+#include "platform/scene/engine.h"
+#include "platform/storage/stored_settings.h"
+#include "platform/ui/video_player.h"
+#include "presentation/camera_rigs.h"
+
+namespace wickora {
+
+void MirrorPanels::StartMusic(bool phone) {
+  links->phone_switch.soundParent->Show(phone);
+  links->LeagueObj->Show(phone);
+  links->tv_switch.soundParent->Show(!phone);
+  ApplyMusicSwitch();
+}
+
+void MirrorPanels::AudioManage_() {
+  auto& stored = engine().Shared<StoredSettings>();
+  const int paused = stored.GetInt(keys::kCricMusic);
+  if (paused != 0 && paused != 1) return;
+  stored.SetInt(keys::kCricMusic, 1 - paused);
+  ApplyMusicSwitch();
+}
+
+void MirrorPanels::ApplyMusicSwitch() {
+  const bool plays = engine().Shared<StoredSettings>().GetInt(keys::kCricMusic) == 0;
+  for (const MusicSwitch& each : {links->phone_switch, links->tv_switch}) {
+    each.soundOn->Show(plays);
+    each.soundOff->Show(!plays);
+  }
+  plays ? links->cricMusic->Play() : links->cricMusic->Pause();
+}
+
+void MirrorPanels::ShowLeaderBoard() {
+  const MainMenuManager::Links& menu = *links->menu->links;
+  HideQRCode();
+  links->LeaderBoard_->Show();
+  menu.TeamSelectionPanel_->Hide();
+  menu.videoTrailer_->Stop();
+  menu.videoTrailer_->Play();
+  LeaderBoardMenuSelection(0);
+}
+
+void MirrorPanels::HideLeaderBoard() {
+  const MainMenuManager::Links& menu = *links->menu->links;
+  links->LeaderBoard_->Hide();
+  menu.TeamSelectionPanel_->Show();
+  menu.QuestPanelSelection->shown() ? menu.videoTrailer_->Play() : menu.videoTrailer_->Stop();
+}
+
+void MirrorPanels::LeaderBoardMenuSelection(int tab) {
+  for (int i = 0; const Ref<Text>& label : links->LeaderBoardUpperBarTexts_) {
+    const bool selected = i++ == tab;
+    label->color = links->LeaderBoardSelctionColors_[selected];
+    label->weight = selected ? FontWeight::Bold : FontWeight::Regular;
+  }
+  links->setingPanel_->Show(tab == kSettingsTab);
+  links->leaderboard_panes->Show(tab != kSettingsTab);
+  if (tab == kSettingsTab) links->menu->links->videoTrailer_->Stop();
+}
+
+void MirrorPanels::ActiveEnvironmtThings(int choice) {
+  links->menu->links->reciever_->object().SetActive(choice != 2 && choice != 3);
+  if (choice != 0 && choice != 1 && choice != 3) return;
+  for (int i = 0; const Ref<Object>& thing : links->EnvironmentThings_) thing->SetActive(choice != 3 && i++ != choice);
+}
+
+void MirrorPanels::ShowQRCode() {
+  links->QrCode_->Show();
+  links->TeamSelectionBg_->Hide();
+  links->cameraRotation_->SetEnabled(false);
+}
+
+void MirrorPanels::HideQRCode() {
+  links->QrCode_->Hide();
+  links->TeamSelectionBg_->Show();
+  links->cameraRotation_->SetEnabled(true);
+}
+
+void MirrorPanels::DisableQRCode() {
+  HideQRCode();
+  links->menu->ActiveGamePlay();
+}
+
+void MirrorPanels::OnFrame() {
+  if (links->QrCode_->shown()) {
+    links->qr_play_offer->Show(links->menu->udpConnection());
+    if (input().Take(Key::Escape)) HideQRCode();
+  } else if (links->LeaderBoard_->shown() && input().Take(Key::Escape)) {
+    HideLeaderBoard();
+  }
+}
+
+}  // namespace wickora

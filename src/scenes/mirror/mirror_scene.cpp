@@ -1,0 +1,121 @@
+#include "scenes/mirror/mirror_scene.h"
+
+#include "bowling/ball_aids.h"
+#include "core/ground.h"
+#include "core/settings_keys.h"
+#include "headset/client_mirror.h"
+#include "headset/dot_ball_view.h"
+#include "headset/headset_ball.h"
+#include "headset/headset_batsman.h"
+#include "headset/headset_bowler.h"
+#include "headset/headset_field.h"
+#include "headset/headset_keeper.h"
+#include "headset/headset_match.h"
+#include "headset/headset_umpire.h"
+#include "headset/mirror_menu.h"
+#include "headset/screen_effects.h"
+#include "headset/server_link.h"
+#include "match/opponent_bowlers.h"
+#include "platform/render/ribbons.h"
+#include "platform/render/text_mesh.h"
+#include "platform/scene/engine.h"
+#include "platform/storage/stored_settings.h"
+#include "presentation/headset_commentary.h"
+#include "presentation/match_sounds.h"
+#include "scenes/mirror/mirror_parts.h"
+#include "scenes/sound.h"
+
+namespace wickora {
+namespace {
+
+constexpr Vec3 kBattingCrease{0, 0, ground::kCreaseZ};
+
+OpponentTeamData& EnsureOpponentBowlers(Scene& scene) {
+  OpponentTeamData* survivor = scene.Find<OpponentTeamData>();
+  return survivor ? *survivor : scene.Create("OpponentBowlers").Add<OpponentTeamData>();
+}
+
+Object& AddBallTrail(Object& parent) {
+  Object& trail = parent.CreateChild("BallTrail", kBattingCrease + kUp);
+  trail.Add<CopyPositionOfBall>([](const Object& ball) { return ball.Get<BallScript_>()->OnlyOnceTrailRenderer_; });
+  trail.Add<TrailRenderer>().color = Rgb(0xfff2b0, 0.8f);
+  return trail;
+}
+
+}  // namespace
+
+void BuildMirrorScene(Scene& scene) {
+  UdpReceiverServer& receiver = EnsureServerLink(scene);
+  Object& menu_object = scene.Create("MainMenuManager");
+  auto& menu = menu_object.Add<MainMenuManager>();
+  auto& mirror = menu_object.Add<ClientMirror>();
+  auto& dot_ball_view = menu_object.Add<DotBallView>();
+  MenuTeams teams = AddMenuTeams(scene);
+  teams.settings.SetEnabled(false);  // Until a quick game.
+
+  Object& play_things = scene.Create("GamePlayThings_").SetActive(false);
+  auto& manager = play_things.CreateChild("GameManager").Add<GameManagerHTC>();
+  const PlayerRig rig = AddPlayerRig(play_things, teams);
+  MirrorCast cast{.scene = scene,
+                  .stadium = BuildStadium(scene, scene.engine().Shared<StoredSettings>().GetInt(keys::kStadiumIndex)),
+                  .batting_kit = teams.my_kit,
+                  .fielding_kit = teams.versus_kit,
+                  .manager = manager,
+                  .commentary = AddHeadsetCommentary(scene),
+                  .GamePlayThings_ = play_things,
+                  .GameScene_ = play_things.CreateChild("GameScene_"),
+                  .bat = rig.bat};
+  AddHeadsetActors(cast);
+  Object& trail = AddBallTrail(cast.GameScene_);
+  Object& crease = play_things.CreateChild("resetPoint", kBattingCrease);
+  MatchSounds& sounds = AddMatchSounds(scene);
+  sounds.links->crowd->SetEnabled(false);  // Until a game is prepared.
+
+  const MirrorViews views = AddMirrorViews(cast, rig);
+  const MirrorScreens screens = AddMirrorScreens(cast, teams, views);
+  Object& menu_panel =
+      BuildMirrorMenu(cast, {menu, scene.Create("mainMenuThings_"), teams, mirror, receiver, *sounds.links->crowd});
+
+  manager.links = {
+      .bowler_ = cast.bowler,
+      .batsman_ = cast.batsman,
+      .KeeperScript_ = cast.keeper,
+      .FieldManager_ = cast.field,
+      .umpire_ = cast.umpire,
+      .markerDrag_ = cast.marker,
+      .GapsCollider_ = cast.gaps,
+      .commentary_ = cast.commentary,
+      .sounds = sounds,
+      .setDataUI_ = screens.displays,
+      .stats_ = screens.board,
+      .strip = screens.strip,
+      .screenEffect = screens.effects,
+      .dot_ball_view = dot_ball_view,
+      .ballTrailRenderer_ = *trail.Get<TrailRenderer>(),
+      .trail_follower = *trail.Get<CopyPositionOfBall>(),
+      .DebuggerTxt = screens.DebuggerTxt,
+      .PlayerCamera_ = rig.PlayerCamera_,
+      .BAT_ = rig.bat,
+      .resetPoint = crease,
+      .GameScene_ = cast.GameScene_,
+      .OverChangedScene = views.OverChangedScene,
+      .EndingScene_ = views.EndingScene_,
+      .GamePlayPanels_ = {menu_panel, screens.play_panel, screens.board.object()},
+      .play_game = screens.play_game,
+      .opponentTeamData_ = EnsureOpponentBowlers(scene),
+      .reciever_ = receiver,
+  };
+  mirror.links = {.gameManager_ = manager,
+                  .dot_ball_view = dot_ball_view,
+                  .CameraEye_ = rig.CameraEye_,
+                  .RightController_ = rig.RightController_,
+                  .ParentOfWeagonWheelRend_ = views.wagon_wheel,
+                  .runs_text = views.runs_text};
+  dot_ball_view.links = {.gameManager_ = manager,
+                         .replay_camera = views.replay_camera,
+                         .clappers = views.clappers,
+                         .ReplayStumps_ = views.ReplayStumps_,
+                         .Stumps_ = cast.stadium.striker_stumps.object()};
+}
+
+}  // namespace wickora

@@ -1,0 +1,186 @@
+#include "headset/client_mirror.h"
+#include "headset/game_data.h"
+#include "headset/headset_match.h"
+#include "headset/scripted_client.h"
+#include "match/opponent_bowlers.h"
+#include "platform/render/ribbons.h"
+
+namespace wickora {
+namespace {
+
+using testing::ElementsAre;
+
+Scene& SceneOf(ScriptedClient& client) { return client.game.engine().scene(); }
+GameManagerHTC& ManagerOf(ScriptedClient& client) { return *SceneOf(client).Find<GameManagerHTC>(); }
+const HeadsetPlayerList& BowlersOf(ScriptedClient& client) {
+  return SceneOf(client).Find<OpponentTeamData>()->OpponentTeamData_;
+}
+
+std::string StripOf(ScriptedClient& client) {
+  std::string strip;
+  for (const BallStrip::Mark& mark : ManagerOf(client).links->strip->Marks()) {
+    strip += mark.image == BallStrip::Image::Dot ? "." : mark.empty() ? "_" : mark.label;
+  }
+  return strip;
+}
+
+std::vector<Color> WagonWheelOf(ScriptedClient& client) {
+  std::vector<Color> colours;
+  SceneOf(client).ForEach<LineRenderer>([&colours](const LineRenderer& line) {
+    colours.push_back(line.color);
+    EXPECT_GT(glm::distance(line.points.at(0), line.points.at(1)), 10);
+  });
+  return colours;
+}
+
+void StartMatch(ScriptedClient& client, int overs, int target) {
+  client.game.settings().SetInt("TotalOvers", overs);
+  client.Connect();
+  client.StartGame(target);
+}
+
+TEST(GameData, NumbersAndVectorsParseStrictly) {
+  const WireFields good("(1.0, 2.5, -3.0)/1,2.5,-3/ +7 /1E-50", '/');
+  EXPECT_EQ(good.Vector(0), Vec3(1, 2.5f, -3));
+  EXPECT_EQ(good.Vector(1), Vec3(1, 2.5f, -3));
+  EXPECT_EQ(good.Counter(2), 7);
+  EXPECT_EQ(good.Measure(3), 0);
+  EXPECT_THROW(good.Raw(4), MalformedField);
+  for (const char* text : {"", "(1,2,3", "1,2", "1,NaN,3", "1,inf,3", "1,1e39,3", "1,3e38,3", "1,2x,3"}) {
+    EXPECT_THROW(WireFields(text, '/').Vector(0), MalformedField) << text;
+  }
+  for (const char* text : {"", "-1", "1.5", "2147483648", "0x10"}) {
+    EXPECT_THROW(WireFields(text, '/').Counter(0), MalformedField) << text;
+  }
+}
+
+TEST(HeadsetMatch, TheOversReviewWeighsRunsAgainstWickets) {
+  EXPECT_EQ(BatsmanWonOver(18, 5), true);
+  EXPECT_EQ(BatsmanWonOver(17, 3), false);
+  EXPECT_EQ(BatsmanWonOver(14, 1), true);
+  EXPECT_EQ(BatsmanWonOver(14, 2), std::nullopt);
+  EXPECT_EQ(BatsmanWonOver(11, 0), false);
+}
+
+class MirroredOver : public testing::TestWithParam<ScriptedClient::Sending> {};
+
+TEST_P(MirroredOver, IsTheSameHoweverOftenEachMessageArrives) {
+  ScriptedClient client(GetParam());
+  StartMatch(client, 2, 20);
+  const HeadsetPlayerList& bowlers = BowlersOf(client);
+  client.BowlAndReset("14w6W..");
+
+  EXPECT_EQ(client.game.TextOf("TotalScore_"), "12-1");
+  EXPECT_EQ(client.game.TextOf("BowlerScoreText_"), "1-12");
+  EXPECT_EQ(client.game.TextOf("BowlerName_"), bowlers.back()->Name_);
+  EXPECT_EQ(StripOf(client), "14Wd6W..");
+  const auto& colours = ClientMirror::kLineRendererColors;
+  EXPECT_THAT(WagonWheelOf(client), ElementsAre(colours[0], colours[3], colours[4]));
+
+  // The last dot ball's timers must neither take the card away nor change the bowler again.
+  client.EndOver();
+  client.Tell(10);
+  EXPECT_FALSE(SceneOf(client).Find("GameScene_"));
+  EXPECT_EQ(client.game.TextOf("txtTotalScore"), "12/1");
+  EXPECT_EQ(client.game.TextOf("txtBowlerName"), bowlers[bowlers.size() - 2]->Name_);
+  EXPECT_EQ(StripOf(client), "______");
+
+  client.Say("GamePaused");
+  client.game.Step();
+  EXPECT_EQ(client.game.TextOf("BelowMessageText_"), "GAME PAUSED");
+  EXPECT_EQ(client.game.TextOf("BoundariesText"), "Fours (1) | Six (1) SR. 200");
+  EXPECT_EQ(client.game.TextOf("Bowler0RR"), "12.0");
+  EXPECT_THAT(client.Hear(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sent, MirroredOver,
+                         testing::Values(ScriptedClient::Sending::Once, ScriptedClient::Sending::Twice,
+                                         ScriptedClient::Sending::Lossy));
+
+TEST(Mirror, ADotBallIsReplayedIfTheKeeperTookItAndElseApplauded) {
+  ScriptedClient client;
+  StartMatch(client, 1, 20);
+  client.Bowl('.');
+  EXPECT_TRUE(SceneOf(client).Find("ReplayBall(Clone)"));
+  client.Tell(7.1f);
+  EXPECT_TRUE(SceneOf(client).Find("PlayView"));
+  EXPECT_FALSE(SceneOf(client).Find("ReplayBall(Clone)"));
+
+  // Pausing must not take the strip back to its start.
+  client.Say("GamePaused");
+  client.Say("GameResume");
+  ++client.state.resets;
+  ++client.state.readied;
+  client.Tell(1);
+  ++client.state.dots;
+  ++client.state.balls;
+  client.Tell();
+  EXPECT_TRUE(SceneOf(client).Find("CrowdView"));
+  EXPECT_EQ(StripOf(client), "..____");
+}
+
+TEST(Mirror, EachWayOfEndingShowsOneResultAndReturnsToThePlayItem) {
+  ScriptedClient client;
+  StartMatch(client, 1, 5);
+  const std::size_t bowlers = BowlersOf(client).size();
+  int games = 0;
+  const auto expect_result = [&](const char* result, int next_target) {
+    client.Tell(4);
+    ++client.state.readied;
+    client.Tell(9);
+    client.Say("GameResume");
+    EXPECT_EQ(client.game.TextOf("BelowMessageText_"), result);
+    EXPECT_TRUE(SceneOf(client).Find("ResultView"));
+    client.Tell(15);
+    EXPECT_THAT(client.Hear(), testing::Contains(fmt::format("MD/1/5/1/Easy/1/1/{}/1", ++games)));
+    client.StartGame(next_target);
+    EXPECT_THAT(client.Hear(), testing::Contains(fmt::format("GPD/{0}/{0}", games + 1)));
+    EXPECT_EQ(BowlersOf(client).size(), bowlers);
+  };
+  client.BowlAndReset("6W....");
+  client.EndOver();
+  expect_result("Australia Won by 9 Wickets", 7);
+
+  client.state.wickets = 9;
+  client.BowlAndReset("W");
+  expect_result("India Won by 7 Runs", 0);
+
+  client.EndOver();
+  expect_result("MATCH TIED!!", 0);
+
+  client.Tap({Key::Escape});
+  EXPECT_THAT(client.Hear(), testing::Contains("MD/1/5/1/Easy/1/1/4/1"));
+}
+
+TEST(Mirror, SurvivesDamagedMessagesAndAFlood) {
+  ScriptedClient client;
+  StartMatch(client, 5, 20);
+  client.state.hit = "1_0_1_7_0_0_0_90_0_0_20";
+  const std::string good = client.state.Message();
+  for (std::size_t length = 0; length < good.size(); ++length) client.Say(good.substr(0, length));
+  for (const char* nonsense : {"NaN", "-Infinity", "1e30", "-3", "99999999999", "\xff<b>"}) {
+    for (std::size_t at = 0; at < good.size(); ++at) {
+      if (good[at] == '0') client.Say(std::string(good).replace(at, 1, nonsense));
+    }
+  }
+  EXPECT_EQ(client.game.TextOf("TotalScore_"), "0-0");
+
+  client.state.balls = 999;
+  for (int dot = 0; dot < 2; ++dot) {
+    ++client.state.dots;
+    client.Tell();
+  }
+  EXPECT_EQ(StripOf(client), "._____");
+
+  UdpPeer stranger(3, kServerPort);
+  for (int i = 0; i < 2000; ++i) (i % 2 ? stranger : client.peer).Send(std::string(1000, 'G'));
+  client.game.Step(UdpListener::kQueueLength + 10);
+  client.state.balls = 3;
+  client.state.runs = 4;
+  client.Tell();
+  EXPECT_EQ(client.game.TextOf("TotalScore_"), "4-0");
+  EXPECT_EQ(client.game.TextOf("TotalOversText"), "0.3 OVERS");
+}
+
+}  // namespace
+}  // namespace wickora

@@ -1,0 +1,204 @@
+#include "headset/scripted_client.h"
+#include "match/match_settings.h"
+
+namespace wickora {
+namespace {
+
+using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+auto Streams(const std::string& message) { return testing::AllOf(Not(IsEmpty()), Each(message)); }
+
+TEST(MirrorLink, ShakesHandsThenStreamsTheSettingsAndTheCounters) {
+  ScriptedClient client;
+  client.StartLink();
+  client.Tap({Key::Return});
+  EXPECT_EQ(client.game.TextOf("HelpText_"), "OCULUS NOT CONNECTED");
+
+  client.Say("SC");
+  EXPECT_THAT(client.Hear(1), ElementsAre("Success", "Success", "Success"));
+  client.Say("Successfull");
+  EXPECT_THAT(client.Hear(0.5f), Streams("MD/1/5/5/Easy/1/1/0/1"));
+  EXPECT_EQ(client.game.TextOf("OculusConnectionText_"), "Connected");
+
+  client.Tap({Key::Return});
+  client.Say(ClientState{.started = true, .target = 99, .readied = 1}.Message());  // Too early.
+  client.Tap({Key::Return});
+  client.game.Wait(4);
+  EXPECT_THAT(client.Hear(), Streams("GPD/1/0"));
+  client.Tap({Key::Return});
+  EXPECT_THAT(client.Hear(), Streams("GPD/1/1"));
+  client.Tell();
+  EXPECT_EQ(client.game.TextOf("HighScoreText_"), "Target 20 Runs in 30 Balls, 10 Wickets");
+}
+
+TEST(MirrorLink, OnlyTheLatestToAskMayConfirmAndThenNobodyElseIsHeard) {
+  ScriptedClient client;
+  UdpPeer stranger(3, kServerPort);
+  const auto stranger_says = [&](std::string_view message) {
+    stranger.Send(message);
+    client.game.Step();
+  };
+  client.StartLink();
+  stranger_says("SC");
+  client.Say("SC");
+  stranger_says("Successfull");
+  EXPECT_THAT(client.Hear(0.5f), Streams("Success"));
+  client.Say("Successfull");
+  client.StartGame(20);
+
+  for (const char* message : {"SC", "Successfull", "Disconnect", "GamePaused"}) stranger_says(message);
+  stranger_says(ClientState{.runs = 50}.Message());
+  EXPECT_EQ(client.game.TextOf("TotalScore_"), "0-0");
+  EXPECT_THAT(client.Hear(), Streams("GPD/1/1"));
+  EXPECT_THAT(stranger.Received(), IsEmpty());
+}
+
+TEST(MirrorLink, ARestartADisconnectAndAResumeEachGoBackToTheMenu) {
+  ScriptedClient client;
+  client.Connect();
+  const auto expect_new_menu = [&client] {
+    client.game.Wait(1.2f);
+    EXPECT_THAT(client.Hear(), Streams("MD/1/5/5/Easy/1/1/0/1"));
+    client.StartGame(20);
+    EXPECT_THAT(client.Hear(), Streams("GPD/1/1"));
+  };
+  client.StartGame(20);
+  client.Say("Disconnect");
+  expect_new_menu();
+
+  client.Say("SC");
+  EXPECT_THAT(client.Hear(0.5f), Streams("Success"));
+  client.Say("Successfull");
+  expect_new_menu();
+
+  client.peer.Received();
+  client.game.engine().SetApplicationPaused(true);
+  EXPECT_THAT(client.peer.Received(), Contains("Disconnect"));
+  client.game.engine().SetApplicationPaused(false);
+  expect_new_menu();
+}
+
+TEST(MirrorLink, HoldingEscapeStartsPingsWhoseEchoesAreTimed) {
+  ScriptedClient client;
+  client.Connect();
+  EXPECT_EQ(client.game.TextOf("Ping Text"), "0ms");
+  client.Tap({Key::Return});  // Escape would quit from the menu.
+  client.game.input().ReportKey(Key::Escape, true);
+  client.game.Wait(5.1f);
+  EXPECT_FALSE(client.game.TextOf("Ping Text"));
+  client.game.Wait(5.1f);
+  client.game.input().ReportKey(Key::Escape, false);
+
+  ASSERT_TRUE(client.game.StepUntil([&] { return std::ranges::count(client.peer.Received(), "ping_1") > 0; }, 2));
+  client.game.Step(14);
+  client.Say("ping_1");
+  client.game.Wait(1);
+  client.Say("idle");
+  EXPECT_EQ(client.game.TextOf("Ping Text"), "250ms");
+}
+
+TEST(MirrorMenu, TheKeysChooseWhatTheClientIsSent) {
+  using enum Key;
+  ScriptedClient client;
+  client.Tap({Up, Up, Right, Down, Right, Up});
+  EXPECT_EQ(client.game.TextOf("OversText_"), "10 -OVER");
+  client.Tap({Right, Return, Return, Left, Return});  // To the headset panel, back, and there again.
+  client.Tap({Right, Up, Right, Down, Right, Down, Right, Up});
+  client.Say("SC");
+  client.Say("Successfull");
+  EXPECT_THAT(client.Hear(), Streams("MD/18/6/5/Expert/0/2/0/0"));
+  EXPECT_EQ(client.game.TextOf("ModeTxt"), "PRO");
+  EXPECT_EQ(client.game.TextOf("vib_txt"), "OFF");
+}
+
+TEST(MirrorMenu, ThePanelsOpenAndCloseWithoutQuitting) {
+  ScriptedClient client;
+  TestGame& game = client.game;
+  game.Press("AudioManage_Tv");
+  EXPECT_EQ(game.settings().GetInt("cricmusic"), 1);
+  game.Press("ShowLeaderBoard");
+  game.Press("LeaderBoardMenuSelection4");
+  game.Press("ActiveEnvironmtThings1");
+  EXPECT_TRUE(game.engine().scene().Find("Crowd"));
+  EXPECT_FALSE(game.engine().scene().Find("Banners"));
+  client.Tap({Key::Escape});
+
+  client.Connect();
+  game.Press("ShowQRCode");
+  game.Step();
+  game.Press("DisableQRCode");
+  EXPECT_THAT(client.Hear(), Streams("GPD/1/0"));
+}
+
+TEST(MirrorMenu, AQuickGameRemovesTheLinkAndTheNextMenuCanStartAnother) {
+  ScriptedClient client;
+  client.Connect();
+  client.Tap({Key::Right, Key::Return, Key::Return});
+  EXPECT_THAT(client.Hear(), IsEmpty());
+  for (int presses = 0; client.game.scene() == "GamePlay" && presses < 200; ++presses) {
+    client.Tap({Key::Return});
+    client.game.Wait(0.5f);
+  }
+  client.game.Wait(1);
+  EXPECT_TRUE(client.game.scene() == "Batting" || client.game.scene() == "Bowling");
+
+  client.game.engine().LoadScene("GamePlay");
+  client.game.Wait(1.2f);
+  EXPECT_EQ(client.game.TextOf("VRConnectionText_"), "CONNECT");
+  client.Connect();
+  EXPECT_THAT(client.Hear(), Streams("MD/1/5/5/Easy/1/1/0/1"));
+}
+
+class TvLink : public testing::Test {
+ protected:
+  void Say(std::string_view message) {
+    client.Send(message);
+    game.Step(2);
+  }
+  // Less the announcements.
+  std::vector<std::string> Hear() {
+    client.Received();
+    game.Wait(0.4f);
+    std::vector<std::string> messages = client.Received();
+    EXPECT_NEAR(std::erase(messages, "Chok"), 20, 1);
+    return messages;
+  }
+
+  TestGame game{LinkedGame(Edition::Tv)};
+  UdpPeer client{2, kServerPort};
+};
+
+TEST_F(TvLink, TheHandshakeOpensTheHeadsetRowAgainAfterADisconnect) {
+  for (int round = 0; round < 2; ++round) {
+    game.Step(2);
+    EXPECT_THAT(Hear(), IsEmpty());
+    EXPECT_FALSE(game.CanPress("ForwardBtn_"));
+    Say("SC");
+    EXPECT_THAT(Hear(), Streams("Success"));
+    Say("Successfull");
+    EXPECT_THAT(Hear(), Streams("MD/5/3/1/Easy/0/0/0/1"));
+    EXPECT_TRUE(game.CanPress("ForwardBtn_"));
+    Say("Disconnect");
+  }
+}
+
+TEST_F(TvLink, AClientThatRestartsLeavesAMatchRunning) {
+  game.Step();
+  Say("SC");
+  Say("Successfull");
+  FindMatchSettings(game.engine().scene())->ReadPlayersFromSheets();
+  game.engine().LoadScene("Batting");
+  game.Wait(1);
+  const Ref<Object> stadium = game.engine().scene().Find("Stadium");
+  Say("SC");
+  EXPECT_THAT(Hear(), Streams("Success"));
+  EXPECT_TRUE(stadium);
+  EXPECT_EQ(game.scene(), "Batting");
+}
+
+}  // namespace
+}  // namespace wickora
