@@ -5,6 +5,7 @@
 #include "headset/headset_match.h"
 #include "headset/match_displays.h"
 #include "platform/animation/animator.h"
+#include "platform/render/ribbons.h"
 #include "platform/scene/engine.h"
 #include "presentation/headset_commentary.h"
 
@@ -48,6 +49,7 @@ void DotBallView::ShowDotBallReplay() {
   links->Stumps_->SetActive(false);
   RemoveReplayBall();
   replay_ball_ = match.bowler_->LaunchReplayBall();
+  replay_ball_->object().Add<TrailRenderer>().seconds = kDotBallViewSeconds;
   After(kSecondsBeforeReplayCameraTurns, [this] { RotateReplayCamera(); });
 }
 

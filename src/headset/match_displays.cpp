@@ -67,13 +67,16 @@ Routine SetDataOnUI::PresentBoundary(UmpireDecision boundary) {
   ++(four ? match.stats_->CountFours_ : match.stats_->CountSixes_);
   manager.ScorePlayer1_ += show.runs;
   manager.PrevBallStatus_ = four ? PrevBallStatus::Four : PrevBallStatus::Six;
-  manager.MarkBall({std::to_string(show.runs), show.ink, BallStrip::Image::Boundary});
+  // The over's card or the result may have come up meanwhile.
+  if (!match.OverChangedScene->showing() && !manager.GameOver_) {
+    manager.MarkBall({std::to_string(show.runs), show.ink, BallStrip::Image::Boundary});
+    SignalFunction(show.signal);
+  }
 
   if (BallScript_* ball = HeadsetBallInPlay(scene())) {
     ball->GotBoundry_ = true;
     ball->object().DestroyAfter(show.ball_lingers);
   }
-  if (!manager.GameOver_) SignalFunction(show.signal);
   engine().Shared<CrowdMood>().CrowdWaiving_ = true;
   match.FieldManager_->StopAllFielders();
   match.umpire_->links->anim_->Fire(Word(boundary));

@@ -151,17 +151,23 @@ void MainMenuManager::StartQuestGamePlay() {
   }
 }
 
+void MainMenuManager::PlayTrailer(bool play) {
+  links->videoTrailer_->object().parent()->SetActive(play);
+  links->videoTrailer_->Stop();
+  if (play) links->videoTrailer_->Play();
+}
+
 void MainMenuManager::forwardBtn(int item) {
   links->QuestPanelSelection->Show();
   links->MobileSelectionPanel->Hide();
-  links->videoTrailer_->Play();
+  PlayTrailer(true);
   SelectMenuButton(item);
 }
 
 void MainMenuManager::backBtn() {
   links->QuestPanelSelection->Hide();
   links->MobileSelectionPanel->Show();
-  links->videoTrailer_->Stop();
+  PlayTrailer(false);
   SelectMenuButton(kQuickGame);
 }
 

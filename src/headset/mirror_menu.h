@@ -56,7 +56,7 @@ class MainMenuManager final : public Component {
     std::vector<Ref<Button>> SelectionImages_;  // By item.
     Link<Widget> LoadingScreen_;                // While the client's game is prepared.
     Link<Widget> loadingObj;                    // For the scene's first second.
-    Link<VideoPlayer> videoTrailer_;
+    Link<VideoPlayer> videoTrailer_;            // In a frame, which shows only while it plays.
 
     LinkStatus status;
     Link<Widget> ConnectivityStatusImage_obj;
@@ -86,6 +86,8 @@ class MainMenuManager final : public Component {
   void DetectMenuButton(bool up);
   // The OK action.
   void StartQuestGamePlay();
+  // Shows the trailer from its beginning, or takes it away.
+  void PlayTrailer(bool play);
   // Prepares the client's game.
   void ActiveGamePlay();
 

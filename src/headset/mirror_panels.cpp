@@ -6,7 +6,6 @@
 #include "platform/audio/audio_source.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/stored_settings.h"
-#include "platform/ui/video_player.h"
 #include "presentation/camera_rigs.h"
 
 namespace wickora {
@@ -36,12 +35,10 @@ void MirrorPanels::ApplyMusicSwitch() {
 }
 
 void MirrorPanels::ShowLeaderBoard() {
-  const MainMenuManager::Links& menu = *links->menu->links;
   HideQRCode();
   links->LeaderBoard_->Show();
-  menu.TeamSelectionPanel_->Hide();
-  menu.videoTrailer_->Stop();
-  menu.videoTrailer_->Play();
+  links->menu->links->TeamSelectionPanel_->Hide();
+  links->menu->PlayTrailer(true);
   LeaderBoardMenuSelection(0);
 }
 
@@ -49,7 +46,7 @@ void MirrorPanels::HideLeaderBoard() {
   const MainMenuManager::Links& menu = *links->menu->links;
   links->LeaderBoard_->Hide();
   menu.TeamSelectionPanel_->Show();
-  menu.QuestPanelSelection->shown() ? menu.videoTrailer_->Play() : menu.videoTrailer_->Stop();
+  links->menu->PlayTrailer(menu.QuestPanelSelection->shown());
 }
 
 void MirrorPanels::LeaderBoardMenuSelection(int tab) {
@@ -60,7 +57,7 @@ void MirrorPanels::LeaderBoardMenuSelection(int tab) {
   }
   links->setingPanel_->Show(tab == kSettingsTab);
   links->leaderboard_panes->Show(tab != kSettingsTab);
-  if (tab == kSettingsTab) links->menu->links->videoTrailer_->Stop();
+  if (tab == kSettingsTab) links->menu->PlayTrailer(false);
 }
 
 void MirrorPanels::ActiveEnvironmtThings(int choice) {

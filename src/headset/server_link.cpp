@@ -73,11 +73,11 @@ void UdpReceiverServer::OnClientMessage(const std::string& message) {
   }
 }
 
-// The menu's own panel is left as it is: a client may pause before any game.
 void UdpReceiverServer::SetClientPaused(bool paused) {
   GameManagerHTC& manager = *mainMenu_->links->gameManager_;
   if (manager.GameOver_) return;
   ShowLive(!paused);
+  if (!manager.set_up()) return;
   manager.links->GamePlayPanels_[GameManagerHTC::kPlayPanel]->SetActive(!paused);
   manager.links->GamePlayPanels_[GameManagerHTC::kCardPanel]->SetActive(paused);
   manager.links->stats_->GamePaused();

@@ -119,6 +119,17 @@ TEST(Mirror, ADotBallIsReplayedIfTheKeeperTookItAndElseApplauded) {
   EXPECT_EQ(StripOf(client), "..____");
 }
 
+TEST(Mirror, ASixThatArrivesWithTheOverChangeIsCountedButStaysOutOfTheNewOver) {
+  ScriptedClient client;
+  StartMatch(client, 2, 20);
+  client.state.runs = 6;
+  client.state.sixes = 1;
+  client.EndOver();
+  client.Tell(0.5f);
+  EXPECT_EQ(ManagerOf(client).ScorePlayer1_, 6);
+  EXPECT_EQ(StripOf(client), "______");
+}
+
 TEST(Mirror, EachWayOfEndingShowsOneResultAndReturnsToThePlayItem) {
   ScriptedClient client;
   StartMatch(client, 1, 5);

@@ -144,6 +144,7 @@ VideoPlayer& AddLogoAndTrailer(Parent background) {
   auto& trailer = Add<VideoPlayer>(Panel(background, "TrailerFrame", At(28, 116, 318, 184)), "videoTrailer_", Inset(6),
                                    TrailerVideo());
   trailer.corner_radius = 12;
+  trailer.object().parent()->SetActive(false);
   return trailer;
 }
 

@@ -160,7 +160,7 @@ ScreenEffects& AddScreenEffects(MirrorCast& cast, MenuTeams& teams) {
 
 Object& AddStartPrompt(MirrorCast& cast, MenuTeams& teams) {
   Canvas& screen = Screen(cast.GamePlayThings_, "play_game", kPlayOrder);
-  Picture& panel = Panel(screen, "StartPanel", At(anchor::kBottom, 0, -36, 700, 124));
+  Picture& panel = Panel(screen, "StartPanel", At(anchor::kTop, 0, 84, 700, 124));
   AddBothSides(teams, panel, {26, 18}, 82);
   Title(panel, "StartHeading", "READY TO BAT", Strip(18, 50, 130), 38);
   Label(panel, "StartHint", "Press 'OK' to Start", Strip(72, 32, 130), {.size = 22, .color = kGold});

@@ -19,8 +19,8 @@ constexpr Vec3 kPitchMiddle{0, 0, 0};
 
 // A little behind the eyes, so that the bat is in the picture.
 Object& AddEyeView(const PlayerRig& rig) {
-  Object& camera = rig.CameraEye_.CreateChild("PlayView", {0, 0.15f, -1.1f});
-  camera.Add<Camera>(58).near_distance = 0.2f;
+  Object& camera = rig.CameraEye_.CreateChild("PlayView", {0, 0.1f, -1.6f}, {3, 0, 0});
+  camera.Add<Camera>(52).near_distance = 0.2f;
   return camera;
 }
 
@@ -71,11 +71,19 @@ void AddWagonWheelKey(Object& camera) {
   }
 }
 
+void BuildRunsPlate(MeshBuilder& mesh) {
+  mesh.SetColor(kNavy).Card({0, 0, 0.05f}, {3.6f, 1.5f});
+  mesh.SetColor(kGold).Card({0, -0.75f, 0.03f}, {3.6f, 0.08f});
+}
+
 // From high behind the batsman. The lines are the camera's children, so no other view is crossed by them.
 Object& AddWagonWheelView(Object& parent, MirrorViews& views) {
-  Object& camera = AddCamera(parent, "WagonWheelView", {0, 132, 62}, {0, 0, 14}, 56);
+  Object& camera = AddCamera(parent, "WagonWheelView", {0, 92, 84}, {0, 0, 14}, 58);
   camera.Get<Camera>()->near_distance = 5;
-  views.runs_text = camera.CreateChild("RunsText", {7.1f, 3.9f, 10}).Add<TextMesh>("", 1.05f);
+  Object& runs = camera.CreateChild("RunsText", {7.7f, 0.3f, 10});
+  views.runs_text = runs.Add<TextMesh>("", 0.8f);
+  views.runs_text->color = kGold;
+  AddShape(runs, "Plate", BuildRunsPlate, {.lit = false});
   views.wagon_wheel = camera.CreateChild("ParentOfWeagonWheelRend_");
   AddWagonWheelKey(camera);
   return camera;
@@ -109,7 +117,7 @@ Object& AddOverChangedScene(const MirrorCast& cast) {
   AddBystander(stage, cast.fielding_kit, {-0.65f, 0, 0}, 125, "Talking3", 8);
   AddBystander(stage, cast.fielding_kit, {0.55f, 0, 0.1f}, 235, "Talking4", 11);
   AddBystander(stage, cast.fielding_kit, {-0.1f, 0, 1.5f}, 180, "Idle1", 14);
-  AddCamera(stage, "OverChangedView", stage.ToWorld({1.2f, 1.2f, -5}), stage.ToWorld({1.35f, 0.95f, 0}), 34)
+  AddCamera(stage, "OverChangedView", stage.ToWorld({0.7f, 1.2f, -5.4f}), stage.ToWorld({1.25f, 0.95f, 0}), 34)
       .Get<Camera>()
       ->order = 1;
   return stage.SetActive(false);
@@ -122,7 +130,7 @@ Object& AddEndingScene(const MirrorCast& cast) {
     MakeFigure(
         stage.CreateChild("Captain", {0.45f * side, 0, 0}, {0, -90 * side, 0}),
         {.moves = "toss_captain", .kit = side < 0 ? cast.batting_kit : cast.fielding_kit, .look = side < 0 ? 3 : 8});
-    Object& fireworks = stage.CreateChild("Fireworks", {-14 + 10 * side, -12, 75}, {-90, 0, 0});
+    Object& fireworks = stage.CreateChild("Fireworks", {-4 + 9 * side, 4, 110}, {-90, 0, 0});
     FireworksTemplate(side < 0 ? 0 : 1).build(fireworks);
   }
   AddShape(stage, "Plinth", [](MeshBuilder& mesh) {
@@ -160,7 +168,7 @@ MirrorViews AddMirrorViews(MirrorCast& cast, const PlayerRig& rig) {
       AddCrowdView(parent, cast, views),
       AddWagonWheelView(parent, views),
       AddBallView(parent),
-      AddCamera(parent, "ResultView", ending.ToWorld({1.2f, 0.9f, -5}), ending.ToWorld({1.9f, 1.35f, 0}), 40),
+      AddCamera(parent, "ResultView", ending.ToWorld({0.3f, 1, -5.2f}), ending.ToWorld({1.85f, 1.3f, 0}), 40),
       AddOrbitView(parent, rig),
   };
   for (const Ref<Object>& camera : views.cameras) camera->SetActive(false);
