@@ -32,6 +32,8 @@ inline constexpr std::array<FieldingPosition, 9> kFieldSetting{{
 inline constexpr float kFielderScale = 1.2f;
 inline constexpr float kKeeperScale = 1.3f;
 inline constexpr float kUmpireScale = 1.25f;
+// He stands beside the bowler and runs beside the striker, who are drawn to different scales.
+inline constexpr float kNonStrikerScale = (ground::kBowlerScale + ground::kStrikerScale) / 2;
 
 // For a ball at x 0 or more, and for one below: he keeps the stumps between himself and the throw.
 inline constexpr std::array<Vec3, 2> kKeeperSpotsByTheStumps{

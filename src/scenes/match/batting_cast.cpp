@@ -17,6 +17,7 @@
 #include "platform/storage/stored_settings.h"
 #include "scenes/batting_controls.h"
 #include "scenes/batting_end.h"
+#include "scenes/field_setting.h"
 #include "scenes/match/match_cast.h"
 
 namespace wickora {
@@ -24,8 +25,6 @@ namespace {
 
 // The controls keep this far above the bottom of the screen, clear of the score bar.
 constexpr float kAboveScoreBar = 100;
-// He stands beside the bowler and runs beside the striker, who are drawn to different scales.
-constexpr float kNonStrikerScale = (ground::kBowlerScale + ground::kStrikerScale) / 2;
 
 void WireRunner(MatchCast& cast, NonStrikerBatsman& runner, NonStrikerBatsman& partner) {
   const auto break_wicket = [bowler = cast.bowler, keeper = cast.keeper](ThrowSide end) {

@@ -1,5 +1,6 @@
 // The players and the umpire of the headset match, with their balls and the marker.
 #include "art/effects.h"
+#include "art/held_bat.h"
 #include "art/props.h"
 #include "bowling/ball_bodies.h"
 #include "core/sounds.h"
@@ -36,10 +37,9 @@ struct BatPart {
   const char* tag;
   BoxShape shape;
 };
-constexpr float kBatLength = 1.1f;
-constexpr BatPart kBatParts[] = {{"Handle", {{0.05f, 0.35f, 0.05f}, {0, -0.175f, 0}}},
-                                 {"Bat", {{0.15f, 0.3f, 0.06f}, {0, -0.5f, 0}}},
-                                 {"Middle", {{0.15f, 0.45f, 0.06f}, {0, -0.875f, 0}}}};
+constexpr BatPart kBatParts[] = {{"Handle", {{0.04f, 0.34f, 0.04f}, {0, -0.17f, 0}}},
+                                 {"Bat", {{0.13f, 0.26f, 0.05f}, {0, -0.47f, 0}}},
+                                 {"Middle", {{0.13f, 0.36f, 0.05f}, {0, -0.78f, 0}}}};
 
 // Stands a figure on the grass, looking at the striker.
 Figure AddActor(Object& body, float scale, const FigureSetup& setup) {
@@ -68,8 +68,7 @@ void AddHeadsetBowler(MirrorCast& cast) {
   Object& body = cast.GameScene_.CreateChild("Bowler", kPaceStartRightArm).SetTag("Bowler");
   const Figure figure = AddActor(body, ground::kBowlerScale, {Outfit::Bareheaded, "bowler", cast.fielding_kit, 10});
   Object& non_striker = cast.GameScene_.CreateChild("NonStrikerEnd", kNonStrikersStand);
-  const Figure partner =
-      AddActor(non_striker, ground::kStrikerScale, {Outfit::Batsman, "batsman", cast.batting_kit, 2});
+  const Figure partner = AddActor(non_striker, kNonStrikerScale, {Outfit::Batsman, "batsman", cast.batting_kit, 2});
   Object& stumps = cast.stadium.bowler_stumps.object().SetTag("2ndWicket");
   stumps.Add<Collider>(BoxShape{kWicketSize, kUp * kWicketSize.y / 2.0f});
 
@@ -112,8 +111,8 @@ void AddHeadsetBatsman(MirrorCast& cast) {
   cast.batsman->links = {.manager_ = cast.manager,
                          .source_ = AddSound(cast.bat),
                          .Stumps_ = cast.stadium.striker_stumps,
-                         .ContactPoint_ = cast.bat.CreateChild("ContactPoint", {0, -0.8f, 0}, {-90, 0, 0}),
-                         .toe = cast.bat.CreateChild("Toe", {0, -kBatLength, 0}),
+                         .ContactPoint_ = cast.bat.CreateChild("ContactPoint", {0, -0.74f, 0}, {-90, 0, 0}),
+                         .toe = cast.bat.CreateChild("Toe", {0, -kHeldBatLength, 0}),
                          .PlayerBody_ = body,
                          .NewFakeBall_ = HeadsetBallTemplate(cast, "Ball Played", BallScript_::Kind::Played)};
 }
@@ -198,6 +197,8 @@ void AddHeadsetUmpire(MirrorCast& cast) {
 }  // namespace
 
 void AddHeadsetActors(MirrorCast& cast) {
+  // The client scores the boundaries, so nothing need keep a six out of the stands.
+  cast.stadium.boundary.Get<Collider>()->SetEnabled(false);
   AddHeadsetBowler(cast);
   AddHeadsetMarker(cast);
   AddHeadsetBatsman(cast);
