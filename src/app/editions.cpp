@@ -4,6 +4,7 @@
 #include "scenes/match/match_scene.h"
 #include "scenes/menu/menu_scene.h"
 #include "scenes/mirror/mirror_scene.h"
+#include "scenes/older_vr/older_scenes.h"
 #include "scenes/practice/practice_scenes.h"
 #include "scenes/splash.h"
 
@@ -25,6 +26,9 @@ std::vector<SceneEntry> PhoneAndTvScenes() {
       {kBattingPractice, BuildBattingPractice},
       {kBattingPracticeVr, BuildBattingPracticeVr},
       {kBowlingPractice, BuildBowlingPractice},
+      {kVrMainMenu, BuildVrMenu},
+      {kBattingVr, BuildBattingVr},
+      {kBowlingVr, BuildBowlingVr},
   };
 }
 

@@ -80,6 +80,8 @@ void MainMenuScript::QuickPlayFunc(int heading) {
   links->BallMaterial_->texture = links->limited_overs_ball;
 }
 
+void MainMenuScript::VRModeButton() { engine().LoadScene(scene_names::kVrMainMenu); }
+
 void MainMenuScript::PracticeMode() {
   engine().Shared<StoredSettings>().SetInt(keys::kBattingPracticeType, 0);
   ModeSelectionBtnPractice("NonVR");

@@ -47,6 +47,7 @@ class MainMenuScript final : public Component {
 
   void QuickPlayFunc(int heading);
   void PracticeMode();
+  void VRModeButton();
   // "NonVR" opens the practice with the stroke drill; any other word, the one without.
   void ModeSelectionBtnPractice(std::string_view ModeType);
   // Yes resumes the saved match; no abandons it as a match without result.

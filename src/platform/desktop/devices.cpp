@@ -45,10 +45,17 @@ float StickTravel(Sint16 raw) {
   return raw < 0 ? -travel : travel;
 }
 
+std::string FirstPadName() {
+  for (int index = 0; index < SDL_NumJoysticks(); ++index) {
+    if (const char* name = SDL_GameControllerNameForIndex(index)) return name;
+  }
+  return {};
+}
+
 }  // namespace
 
-Devices::Devices(Input& input, RightClick& right_click, SDL_Window* window)
-    : input_(input), right_click_(right_click), window_(window) {
+Devices::Devices(Input& input, RightClick& right_click, GamePad& first_pad, SDL_Window* window)
+    : input_(input), right_click_(right_click), first_pad_(first_pad), window_(window) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // The game is playable without pads, so a failure here is no error.
@@ -123,9 +130,11 @@ void Devices::HandleFinger(const SDL_TouchFingerEvent& finger) {
 void Devices::HandlePad(const SDL_Event& event) {
   if (event.type == SDL_CONTROLLERDEVICEADDED) {
     SDL_GameControllerOpen(event.cdevice.which);
+    first_pad_.name = FirstPadName();
   } else if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
     // SDL has already released its buttons and centred its sticks.
     SDL_GameControllerClose(SDL_GameControllerFromInstanceID(event.cdevice.which));
+    first_pad_.name = FirstPadName();
   } else if (event.type == SDL_CONTROLLERAXISMOTION && kPadAxes.contains(event.caxis.axis)) {
     const PadAxis& stick = kPadAxes.at(event.caxis.axis);
     input_.ReportAxis(stick.axis, stick.sign * StickTravel(event.caxis.value));

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/input/game_pad.h"
 #include "platform/input/input.h"
 #include "platform/input/right_click.h"
 
@@ -10,7 +11,7 @@ namespace wickora {
 // Reports the keyboard, the mouse, fingers and game-pads to a game's input.
 class Devices {
  public:
-  Devices(Input& input, RightClick& right_click, SDL_Window* window);
+  Devices(Input& input, RightClick& right_click, GamePad& first_pad, SDL_Window* window);
   ~Devices();
 
   void Handle(const SDL_Event& event);
@@ -24,6 +25,7 @@ class Devices {
 
   Input& input_;
   RightClick& right_click_;
+  GamePad& first_pad_;
   SDL_Window* window_;
 };
 

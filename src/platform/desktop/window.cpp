@@ -35,7 +35,7 @@ class GameWindow {
   GameWindow(Engine& engine, const WindowSetup& setup)
       : engine_(engine),
         window_(setup.title, setup.size, setup.fullscreen ? GlWindow::Kind::Fullscreen : GlWindow::Kind::Windowed),
-        devices_(engine.Shared<Input>(), engine.Shared<RightClick>(), window_.handle()),
+        devices_(engine.Shared<Input>(), engine.Shared<RightClick>(), engine.Shared<GamePad>(), window_.handle()),
         speaker_(engine) {
     SDL_GL_SetSwapInterval(1);
   }

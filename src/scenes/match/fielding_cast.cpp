@@ -8,12 +8,12 @@
 #include "core/sounds.h"
 #include "fielding/field_manager.h"
 #include "fielding/fielder.h"
-#include "fielding/steering.h"
 #include "fielding/umpire.h"
 #include "fielding/wicket_keeper.h"
 #include "match/innings_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
+#include "scenes/field_figures.h"
 #include "scenes/field_setting.h"
 #include "scenes/match/match_cast.h"
 #include "scenes/sound.h"
@@ -23,13 +23,6 @@ namespace wickora {
 namespace {
 
 constexpr char kHeldBall[] = "Held ball";
-
-// Stands a figure on the grass, looking at the striker.
-Figure PlaceFigure(Object& body, float scale, const FigureSetup& setup) {
-  body.SetLocalScale(Vec3(scale));
-  Face(body, {0, 0, ground::kCreaseZ});
-  return MakeFigure(body, setup);
-}
 
 void AddField(MatchCast& cast) {
   Object& field = cast.scene.Create("FieldManager");

@@ -18,6 +18,7 @@ std::vector<MenuEntry> MenuEntries(MenuCast& cast, const Action& open_teams, con
   return {
       {"TeamSelectionBtn", Icon::People, "TEAMS", open_teams},
       {"PracticeMode", Icon::Bat, "PRACTICE", [&menu = cast.menu] { menu.PracticeMode(); }},
+      {"VRModeButton", Icon::Headset, "VR", [&menu = cast.menu] { menu.VRModeButton(); }},
       {"StoreBtnFunc", Icon::Shirt, "KIT STORE", BuildKitStore(cast)},
       {"GetFreeCoinsPanel", Icon::Gift, "DAILY COINS", open_reward},
       {"TeamStatsFunc", Icon::Statistics, "STATISTICS", BuildStatisticsPanel(cast)},

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/math.h"
+#include "platform/scene/component.h"
+
+// The simpler way of fielding, which the earlier match set and the game-pad match's share: only the man nearest to the
+// ball moves, and he runs straight at it.
+namespace wickora {
+
+class Animator;
+class BallScript;
+
+// One man of such a field. His animator is on his own object.
+class ChasingFielder : public Component {
+ public:
+  float rotationSpeed_ = 2;  // Of the remaining turn, a second.
+  bool Stop_ = true;         // He may not run for a catch.
+  bool stop2_ = true;        // He may not chase a ball that has bounced.
+
+  Animator& anim() const;
+  // Back on his spot, with nothing left pending.
+  virtual void Reset();
+  void OnCreate() override;
+
+ protected:
+  // How far off the ball is along each axis.
+  Vec3 GapTo(const BallScript& ball) const;
+  // He is within a stride of the point beneath it.
+  bool IsUnder(const BallScript& ball) const;
+  void TurnTo(Vec3 point);
+  // True the first time in a ball.
+  bool StartsCelebrating();
+
+ private:
+  Vec3 InitialPosition_{0};
+  bool Celebrate_ = false;
+};
+
+// Frees the nearest of its children to chase, and stops the others.
+class ChasingField : public Component {
+ public:
+  // Somebody else is dealing with the ball, until ResumeChase or the reset.
+  void StopAllFielders();
+  void ResumeChase() { held_ = false; }
+  virtual void ResetPositionsOfFielders();
+
+  void OnCreate() override;
+  void OnFrame() override;
+
+ private:
+  static constexpr int kNobody = -1;
+
+  int NearestTo(Vec3 point) const;
+  // For the chase on the ground, and for the catch.
+  void MakeAllOthersStop(int index) { FreeOnly(index, &ChasingFielder::stop2_); }
+  void MakeAllOthersStop2(int index) { FreeOnly(index, &ChasingFielder::Stop_); }
+  void FreeOnly(int index, bool ChasingFielder::*stopped);
+
+  std::vector<Ref<ChasingFielder>> fielders_;
+  int prevIndex_ = kNobody;
+  int prevIndex2_ = kNobody;
+  bool held_ = false;
+};
+
+}  // namespace wickora

@@ -1,0 +1,172 @@
+#include "fielding/earlier_fielder.h"
+
+#include <span>
+
+#include "batting/band.h"
+#include "batting/runner.h"
+#include "bowling/match_bowler.h"
+#include "core/camera_numbers.h"
+#include "fielding/throw_flight.h"
+#include "fielding/variety.h"
+#include "match/innings_manager.h"
+#include "match/innings_rules.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/audio_source.h"
+#include "platform/physics/body.h"
+#include "platform/scene/engine.h"
+
+namespace wickora {
+namespace {
+
+struct BandedTrigger {
+  Band band;
+  std::string_view trigger;
+};
+constexpr BandedTrigger kTurnsBeforeThrow[] = {
+    {From(45).To(90), "TurnLeft90"},     {Above(90).To(135), "TurnLeft135"},  {Above(135).Below(225), "Turn180"},
+    {From(225).To(270), "TurnRight135"}, {Above(270).To(315), "TurnRight90"},
+};
+constexpr BandedTrigger kCatchesByHeight[] = {{UpTo(1), "CatchForward"}, {UpTo(2), "CatchMid"}, {UpTo(3), "Catch"}};
+
+std::string_view TriggerFor(std::span<const BandedTrigger> table, float value) {
+  for (const BandedTrigger& row : table) {
+    if (row.band.Holds(value)) return row.trigger;
+  }
+  return {};
+}
+
+constexpr ThrowArc kEarlierThrow{.elevation = 35, .range_gravity = 6.8f, .pace = 1.5f};
+// From the bowler, in units.
+constexpr float kThrowIsNear = 4;
+constexpr float kThrowHasArrived = 2.5f;
+
+// Seconds to the field's reset.
+constexpr float kResetAfterBowled = 10;
+constexpr float kResetAfterDismissal = 7;
+constexpr float kResetAfterBoundary = 3;
+constexpr float kResetAfterThrow = 2;
+// Seconds for each step of a return: rising with the ball, turning, and taking aim.
+constexpr float kStepOfReturn = 1.15f;
+
+}  // namespace
+
+std::string_view TurnBeforeThrow(float angle) { return TriggerFor(kTurnsBeforeThrow, angle); }
+
+std::string_view CatchAtHeight(float height) { return TriggerFor(kCatchesByHeight, height); }
+
+void FielderManager::ResetPositionsOfFielders() {
+  CatchTaken_ = false;
+  ChasingField::ResetPositionsOfFielders();
+}
+
+void FilderAI::OnFrame() {
+  if (BallScript* ball = BallInPlay(scene())) {
+    TurnTo(ball->position());
+    DistanceMeasurment(*ball);
+  } else if (NowRotateIt_) {
+    TurnTo(links->Bowler_->object().position());
+  } else if (!BallPicked_) {
+    TurnTo(links->batsman->position());
+  }
+  if (links->field->CatchTaken_ && StartsCelebrating()) {
+    if (!BallPicked_) anim().Fire("Celebrate");
+    ResetFieldAfter(kResetAfterDismissal);
+  }
+}
+
+void FilderAI::DistanceMeasurment(BallScript& ball) {
+  if (ball.HittedWithWicket_) {
+    if (!StartsCelebrating()) return;
+    anim().Fire("Celebrate");
+    ResetFieldAfter(kResetAfterBowled);
+    return;
+  }
+  const bool bounced = ball.countBallBounces_ > 0;
+  if (bounced ? stop2_ : Stop_ || !ball.HittedWithBat_) return;
+  if (ball.GotBoundry_) return PullUp();
+  bounced ? ChaseOnTheGround(ball) : ChaseInTheAir(ball);
+}
+
+void FilderAI::PullUp() {
+  anim().Fire(anim().IsIn("Running") ? "RunToStop" : "Stop");
+  links->field->StopAllFielders();
+  ResetFieldAfter(kResetAfterBoundary);
+}
+
+void FilderAI::ChaseOnTheGround(BallScript& ball) {
+  if (Distance(object(), ball.object()) > ballPickingDistance_) return anim().Fire("Run");
+  ball.body().SetVelocity(-kUp);
+  anim().Fire("Pick");
+}
+
+void FilderAI::ChaseInTheAir(BallScript& ball) {
+  if (!IsUnder(ball)) return anim().Fire("Run");
+  const std::string_view take = CatchAtHeight(GapTo(ball).y);
+  if (take.empty()) return anim().Fire("Stop");
+  anim().Fire(take);
+  ball.object().Destroy();
+  BallPicked_ = links->field->CatchTaken_ = true;
+  links->FakeBall_->SetActive(true);
+  links->source_->Play();
+  links->manager_->PlayerGotOut(DismissalKind::CatchOut);
+}
+
+// The catching clips have this event too; by then the ball is gone.
+void FilderAI::PickupFunction() {
+  BallScript* ball = BallInPlay(scene());
+  if (!ball) return;
+  const float angle = glm::mod(YawOf(object().position() - ball->position()), 360.0f);
+  ball->object().Destroy();
+  BallPicked_ = true;
+  links->FakeBall_->SetActive(true);
+
+  const std::string_view turn = TurnBeforeThrow(angle);
+  if (!turn.empty()) After(kStepOfReturn, [this, turn] { anim().Fire(turn); });
+  After(kStepOfReturn * (turn.empty() ? 1 : 2), [this] { NowRotateIt_ = true; });
+  After(kStepOfReturn * (turn.empty() ? 1 : 3), [this] { anim().Fire("Throw"); });
+}
+
+void FilderAI::BallThrowFunc() {
+  links->FakeBall_->SetActive(false);
+  Run(SimulateProjectile(scene().Spawn(links->ball_, links->FakeBall_->position())));
+  if (links->manager_->rules().player_bats) links->manager_->ActiveDesiredCamera(kThrowCamera);
+}
+
+Routine FilderAI::SimulateProjectile(Ref<Object> bal) {
+  MatchBowler& bowler = *links->Bowler_;
+  ThrowFlight flight(*bal, bowler.object().position(), kEarlierThrow);
+  while (bal && flight.Advance(*bal, frame_time())) {
+    bowler.RotateTowardsTarget(bal->position());
+    const float range = Distance(*bal, bowler.object());
+    if (range < kThrowIsNear) bowler.GetReadyForCatch();
+    if (range < kThrowHasArrived) break;
+    co_await NextFrame{};
+  }
+  if (bal) bal->Destroy();
+  bowler.anim().Fire("Catch");
+  bowler.ReceiveThrow();
+  links->nonStriker_->StopRun();
+  if (links->manager_->delivery().dismissal) {
+    ResetFieldAfter(kResetAfterDismissal);
+    co_return;
+  }
+  co_await Seconds{kResetAfterThrow};
+  bowler.SkipBtnFunc();
+  ResetFieldAfter(0);
+}
+
+void FilderAI::ResetFieldAfter(float seconds) {
+  After(seconds, [this] { links->field->ResetPositionsOfFielders(); });
+}
+
+void FilderAI::Reset() {
+  ChasingFielder::Reset();
+  BallPicked_ = NowRotateIt_ = false;
+  links->FakeBall_->SetActive(false);
+}
+
+void FilderAI::SelectFilderNextIdleAnimation() { anim().Fire(engine().decoration_random().Pick(kIdleTriggers)); }
+
+void FilderAI::SelecttCelebrationAnimation() { anim().Fire(engine().decoration_random().Pick(kCelebrationTriggers)); }
+
+}  // namespace wickora

@@ -1,0 +1,145 @@
+#include "older_vr/older_batsmen.h"
+
+#include <utility>
+
+#include "batting/shot_model.h"
+#include "batting/timed_stroke.h"
+#include "batting/timing_bar.h"
+#include "bowling/swing_and_turn.h"
+#include "older_vr/older_bowlers.h"
+#include "older_vr/older_managers.h"
+#include "older_vr/older_strokes.h"
+#include "platform/animation/animator.h"
+#include "platform/random.h"
+#include "platform/ui/controls.h"
+
+namespace wickora {
+namespace {
+
+// Seconds.
+constexpr float kWaitBeforeGivingUpBall = 8;
+constexpr float kWaitBetweenStrokes = 2;
+constexpr float kLifeOfStruckBall = 8;
+constexpr float kWaitBeforeBowlerCelebrates = 5;
+
+constexpr Vec3 kBatInStance{-0.4f, 0, 0};
+
+// The impulse of the computer's strokes.
+constexpr float kComputersForce = 20;
+constexpr float kBlockingForce = kComputersForce / 3;
+
+}  // namespace
+
+BallScript* OlderBatsman::FollowBall(OlderInnings& innings) {
+  BallScript* ball = WatchBall();
+  CountTimeOfBall_ = ball ? CountTimeOfBall_ + frame_time() : 0;
+  if (!ball) return nullptr;
+  MeasureBall(*ball);
+  DistanceZ_ = rig->Bat_->position().z - ball->position().z;
+  if (CountTimeOfBall_ < kWaitBeforeGivingUpBall || !input().Pressed(Key::Pad1)) return ball;
+  ball->object().Destroy();
+  innings.ResetForNewBall();
+  return nullptr;
+}
+
+bool OlderBatsman::CanStrike() const {
+  return CreateFakeBall_ && ball_ && !ball_->object().doomed() && !ball_->HittedWithBat_ && !ball_->HittedWithWicket_;
+}
+
+// ---- The player's batsman ----
+
+void BatsmanVRManager::OnFrame() {
+  const BallScript* ball = FollowBall(*links->manager_);
+  TakeStrokeInput(ball);
+  if (!ball) return;
+  links->timing_bar->Show();
+  if (IsWide(*ball)) links->manager_->WideCalled();
+}
+
+void BatsmanVRManager::TakeStrokeInput(const BallScript* ball) {
+  CountTime_ += frame_time();
+  const float side = input().axis(Axis::Horizontal);
+  const bool pushed = side != 0 || input().axis(Axis::Vertical) != 0;
+  if (!pushed || input().Held(Key::Pad2) || CountTime_ <= kWaitBetweenStrokes) return;
+  CountTime_ = 0;
+  PlayStroke(rig->CommonScript_->DecideTheShot(side, /*SameHands=*/true));
+  if (!ball) return links->timing_bar->ShowAt(kMarkerTooEarly);
+
+  const StrokeTiming timing = TimeStroke(*ball, DistanceZ_, *links->timing_bar, anim());
+  if (!timing.in_time) return;
+  CreateFakeBall_ = true;
+  if (timing.band) ShotAccuracy_ = timing.band->grade;
+  ForceAmount_ = rig->CommonScript_->GetTheForceOverBall(ShotAccuracy_);
+}
+
+bool BatsmanVRManager::IsWide(const BallScript& ball) const {
+  const Vec3 from_ball = object().position() - ball.position();
+  return IsUntouched(ball) && !ball.HittedWithWicket_ && from_ball.z < -1 &&
+         (from_ball.x > 2.5f || from_ball.x < -1.6f);
+}
+
+void BatsmanVRManager::AdFakeForceOverBall(int direction_index) {
+  anim().speed = 1;
+  if (CanStrike() && BallWithinReach()) StrikeBall(direction_index, /*lofted=*/input().Held(Key::Pad3));
+  CreateFakeBall_ = false;
+}
+
+void BatsmanVRManager::CallResetFunction() {
+  OrigionalPositionBatsman_ = object().position();  // He stays where the player has put him.
+  TakeGuard();
+  links->timing_bar->Hide();
+}
+
+// ---- The computer's batsman ----
+
+void BatsmanAI_VR::OnFrame() {
+  BowlingManagerVR& manager = *links->manager_;
+  const Vec3 spot = links->ballPitchPos_->position();
+  if (manager.WicketHit_ && !std::exchange(AnimationCompleted_, true)) AcceptBowled();
+  if (const BallScript* ball = FollowBall(manager)) {
+    if (IsWide(*ball)) manager.WideCalled();
+    if (DistanceZ_ < OlderStrokeDistance(spot.z) && !std::exchange(stroke_played_, true)) PlayYourShot();
+  }
+  if (manager.PlayerCouldAdjustPoition_) {
+    manager.PlayerCouldAdjustPoition_ = play_.PlayerAdjustment(object(), spot, frame_time());
+  }
+}
+
+void BatsmanAI_VR::AcceptBowled() {
+  anim().speed = 1;
+  anim().Fire("Exit");
+  After(kWaitBeforeBowlerCelebrates, [this] { links->manager_->BowlerCelebration(); });
+}
+
+// Judged from where the bat stood in his stance: the follow-through of a miss must not make a straight ball wide.
+bool BatsmanAI_VR::IsWide(const BallScript& ball) const {
+  const Vec3 from_ball = object().position() + kBatInStance - ball.position();
+  return IsUntouched(ball) && !ball.HittedWithWicket_ && from_ball.z < -3 && (from_ball.x > 2 || from_ball.x < -1.1f);
+}
+
+void BatsmanAI_VR::PlayYourShot() {
+  const PitchingSpot spot{.length = links->ballPitchPos_->position().z, .line = play_.DistanceX_with_player};
+  const PacedStroke stroke = OlderStroke(spot, links->SwingSlider_->value, -DistanceY_, random());
+  CreateFakeBall_ = play_.connects;
+  anim().speed = stroke.speed;
+  PlayStroke(stroke.name);
+}
+
+void BatsmanAI_VR::AdFakeForceOverBall(int direction_index) {
+  if (!CanStrike()) return;
+  const bool blocked = ShotName_ == ShotName::OnCoverDefence;
+  ForceAmount_ = blocked ? kBlockingForce : kComputersForce;
+  BallScript& struck = StrikeBall(direction_index, /*lofted=*/random().Int(0, 2) == 1);
+  struck.Hitted_ = blocked;
+  ExpireBall(struck, kLifeOfStruckBall, *links->manager_);
+  if (blocked) links->manager_->EndBallAfter(kLifeOfStruckBall);
+}
+
+void BatsmanAI_VR::CallResetFunction() {
+  CancelTasks();
+  TakeGuard();
+  play_ = ComputerPlay(random());
+  stroke_played_ = AnimationCompleted_ = false;
+}
+
+}  // namespace wickora

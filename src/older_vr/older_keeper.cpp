@@ -1,0 +1,130 @@
+#include "older_vr/older_keeper.h"
+
+#include <cmath>
+
+#include "batting/band.h"
+#include "fielding/steering.h"
+#include "older_vr/older_fielder.h"
+#include "older_vr/older_innings.h"
+#include "platform/animation/animator.h"
+#include "presentation/older_vr_commentary.h"
+
+namespace wickora {
+namespace {
+
+// Ball minus keeper, in units: along the pitch, and across it to either side.
+constexpr Band kWithinHisDepth = Above(-4).Below(4);
+constexpr Band kBehindHim = Above(2);
+constexpr Band kAtHisGloves = Below(1);
+constexpr Band kWithinADive = Above(1).To(2.5f);
+
+struct TakeByHeight {
+  Band height;
+  std::string_view trigger;
+};
+constexpr TakeByHeight kOlderTakes[] = {
+    {UpTo(1.8f), "CatchLow"}, {Above(1.8f).To(3), "CatchMid"}, {Above(3).Below(5), "CatchHigh"}};
+
+constexpr float kOlderKeepersRun = 5;  // Units a second.
+constexpr float kDiveClipSpeed = 1.3f;
+// Seconds from a take or a dive.
+constexpr float kBallReachesGloves = 0.2f;
+constexpr float kEndAfterGathering = 3;
+
+}  // namespace
+
+void WicketKeeperScriptOld::OnCreate() { apniJga_ = object().pose(); }
+
+void WicketKeeperScriptOld::BeReady() { links->anim_->Fire("Ready"); }
+
+void WicketKeeperScriptOld::Relax() { links->anim_->Fire("Idle"); }
+
+void WicketKeeperScriptOld::OnFrame() {
+  if (MoveBack_) return WalkBack();
+  if (this_ball_.catchLow) return;
+  BallScript* ball = BallInPlay(scene());
+  if (ball && !ball->GotBoundry_ && !ball->HittedWithWicket_) return WatchBall(*ball);
+  if (this_ball_.ShotPlayed_ && !this_ball_.OnlyOnce_ && RunToStumps(2)) this_ball_.ShotPlayed_ = false;
+}
+
+void WicketKeeperScriptOld::WatchBall(BallScript& ball) {
+  const Vec3 offset = ball.position() - object().position();
+  if (kWithinHisDepth.Holds(offset.z)) {
+    if (kAtHisGloves.Holds(std::abs(offset.x))) return Take(ball, offset.y);
+    if (kWithinADive.Holds(std::abs(offset.x)) && !ball.HittedWithBat_) {
+      return Dive(ball, offset.x < 0 ? "DiveRight" : "DiveLeft");
+    }
+  }
+  if (this_ball_.OnlyOnce_) return;
+  if (ball.Hitted_ && !ball.HittedWithBat_) {
+    this_ball_.OnlyOnce_ = true;
+    Relax();
+  } else if (ball.HittedWithBat_ || kBehindHim.Holds(offset.z)) {
+    this_ball_.ShotPlayed_ = true;
+    if (RunToStumps(1)) TurnTo(ball.position());
+  }
+}
+
+void WicketKeeperScriptOld::Take(BallScript& ball, float height) {
+  if (ball.HittedWithBat_) Relax();
+  for (const TakeByHeight& take : kOlderTakes) {
+    if (take.height.Holds(height) && !ball.HittedWithBat_) links->anim_->Fire(take.trigger);
+  }
+  Gather(ball);
+  links->innings->EndBallAfter(kEndAfterGathering);
+}
+
+// The player's next delivery waits until he has walked back; the computer's bowler has a walk of his own.
+void WicketKeeperScriptOld::Dive(BallScript& ball, std::string_view trigger) {
+  links->anim_->Fire(trigger);
+  links->anim_->speed = kDiveClipSpeed;
+  Gather(ball);
+  After(kEndAfterGathering, [this] { MoveBack_ = true; });
+  if (links->innings->player_bats()) links->innings->EndBallAfter(kEndAfterGathering);
+}
+
+void WicketKeeperScriptOld::Gather(BallScript& ball) {
+  this_ball_.catchLow = true;
+  const OlderInnings::Cast& cast = *links->innings->cast;
+  cast.commentator->HowWasBall(CommentryManager::Remark::GoodBall);
+  ball.After(kBallReachesGloves, [this, &ball, &cast] {
+    cast.fieldManager_->StopAllFielders();
+    ball.object().Destroy();
+    links->FakeBall_->SetActive(true);
+  });
+}
+
+bool WicketKeeperScriptOld::RunToStumps(float near_enough) {
+  const Vec3 stumps = links->WicketTargetPos_;
+  if (glm::distance(object().position(), stumps) <= near_enough) {
+    Relax();
+    return true;
+  }
+  links->anim_->Fire("Run");
+  TurnTo(stumps);
+  object().SetPosition(MoveTowards(object().position(), stumps, kOlderKeepersRun * frame_time()));
+  return false;
+}
+
+// The walking clip carries him.
+void WicketKeeperScriptOld::WalkBack() {
+  if (glm::distance(object().position(), apniJga_.position) > 1) {
+    links->anim_->Fire("Walk");
+    return TurnTo(apniJga_.position);
+  }
+  NewReset();
+  if (!links->innings->player_bats()) links->innings->ResetForNewBall();
+}
+
+void WicketKeeperScriptOld::TurnTo(Vec3 point) { TurnTowards(object(), point, rotationSpeed_ * frame_time()); }
+
+void WicketKeeperScriptOld::NewReset() {
+  CancelTasks();
+  this_ball_ = {};
+  MoveBack_ = false;
+  object().SetPose(apniJga_);
+  links->FakeBall_->SetActive(false);
+  links->anim_->Reset();
+}
+
+}  // namespace wickora

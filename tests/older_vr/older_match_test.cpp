@@ -1,0 +1,222 @@
+#include <fmt/format.h>
+
+#include "art/props.h"
+#include "bowling/ball_templates.h"
+#include "match/match_settings.h"
+#include "older_vr/older_managers.h"
+#include "older_vr/older_strokes.h"
+#include "platform/physics/body.h"
+#include "scenes/field_setting.h"
+#include "support/test_game.h"
+
+namespace wickora {
+namespace {
+
+// Plays either innings with the pad, as a player who watches the screen would.
+class PadPlayer {
+ public:
+  explicit PadPlayer(const char* scene) : game({.scene = scene}) { game.Step(2); }
+
+  bool batting() { return game.scene() == "BattingVR"; }
+  bool Showing(const char* name) { return game.engine().scene().Find(name) != nullptr; }
+  std::string Text(const char* name) { return game.TextOf(name).value_or(""); }
+  std::string Board() { return Text("TotalScore_") + " " + Text("OversBowledText_"); }
+
+  // To the release of the next ball.
+  void Deliver() {
+    game.TapKey(Key::Pad1);
+    EXPECT_TRUE(game.StepUntil([this] { return game.Ball().has_value(); }, 4));
+  }
+
+  void PlayOut() {
+    ASSERT_TRUE(game.StepUntil([this] { return Showing("ReadyPrompt") || Showing("YouWonText_"); }, 25)) << Board();
+    game.Step(2);
+  }
+
+  void Push(Axis axis, float way, int frames = 1) {
+    game.input().ReportAxis(axis, way);
+    game.Step(frames);
+    game.input().ReportAxis(axis, 0);
+  }
+
+  void StrokeWhenBallReaches(float z, float side) {
+    game.StepUntil([&] { return !game.Ball() || game.Ball()->position.z > z; }, 2);
+    Push(Axis::Horizontal, side);
+  }
+
+  void PlayAnyBall() {
+    if (batting()) {
+      game.input().ReportKey(Key::Pad3, dice.Chance(0.5f));
+      Deliver();
+      StrokeWhenBallReaches(dice.Float(-4, 5), dice.Chance(0.5f) ? 1 : -1);
+    } else {
+      const char* other_bowler = game.CanPress("SpinBowlerFunc") ? "SpinBowlerFunc" : "FastBowlerFunc";
+      game.Press(other_bowler);
+      Push(Axis::Horizontal, dice.Chance(0.7f) ? -1 : 1, dice.Int(0, 30));
+      Push(Axis::Vertical, dice.Chance(0.7f) ? 1 : -1, dice.Int(0, 130));
+      Deliver();
+    }
+    PlayOut();
+  }
+
+  // Swaps the next delivery for a ball whose path the test chooses.
+  void Send(Vec3 from, Vec3 velocity, bool off_the_bat) {
+    Deliver();
+    Scene& scene = game.engine().scene();
+    BallInPlay(scene)->object().Destroy();
+    auto* judge = scene.Find(batting() ? "GameManagerVR" : "BowlingManagerVR")->Get<OlderInnings>();
+    const BallTemplates balls = MakeBallTemplates({.judge = judge, .dress = AddBallLook});
+    scene.Spawn(off_the_bat ? balls.struck : balls.delivered, from).Get<Body>()->SetVelocity(velocity);
+  }
+
+  TestGame game;
+  Random dice{7};
+};
+
+TEST(OlderMatch, TwoMatchesInARowFromThePhoneMenu) {
+  PadPlayer player("GamePlay");
+  TestGame& game = player.game;
+  game.Press("VRModeButton");
+  for (const auto& [mode, opening_scene] : {std::pair{"ModeButton0", "BattingVR"}, {"ModeButton1", "BowlingVR"}}) {
+    game.Step(2);
+    game.Press(mode);
+    game.Press("NextBtnOnInstruction");
+    ASSERT_TRUE(game.StepUntil([&] { return player.Showing("ReadyPrompt"); }, 5));
+    game.Step();
+    EXPECT_EQ(game.scene(), opening_scene);
+    EXPECT_EQ(player.Text("totalOversText_"), "(5)");
+    EXPECT_FALSE(player.Showing("TargetText_"));
+
+    for (int ball = 0; ball < 90 && !player.Showing("YouWonText_"); ++ball) player.PlayAnyBall();
+    ASSERT_NE(game.scene(), opening_scene);
+    const bool target_reached =
+        std::stoi(player.Text("TotalScore_")) >= std::stoi(player.Text("TargetText_").substr(9));
+    EXPECT_EQ(player.Text("YouWonText_"), target_reached == player.batting() ? "YOU WON!!" : "YOU LOOSE!!");
+    EXPECT_TRUE(target_reached || player.Text("OversBowledText_") == "5.0");
+    EXPECT_EQ(game.engine().time_scale(), 0);
+    game.TapKey(Key::Escape);
+  }
+  game.Step(2);
+  game.TapKey(Key::Escape);
+  EXPECT_TRUE(game.StepUntil([&] { return game.CanPress("Play"); }, 5));
+}
+
+TEST(OlderMatch, EveryOutcomeIsScoredOnceAndLeavesTheNextBallAlone) {
+  struct Outcome {
+    const char* name;
+    Vec3 from, velocity;
+    bool off_the_bat;
+    const char* board;
+  };
+  const Outcome outcomes[] = {
+      {"six", {0, 30, -55}, {0, 0, -30}, true, "6/0 0.1"},
+      {"four", {-45, 0.3f, -42}, {-12, -6, -12}, true, "4/0 0.1"},
+      {"caught", kFieldSetting[1].spot + Vec3(0, 12, -2), {0, 0, 0}, true, "0/1 0.1"},
+      {"fielded", {-24, 0.3f, 2}, {0, -3, 2}, true, "0/0 0.1"},
+      {"bowled", {0, 0.6f, 8}, {0, 0, 20}, false, "0/1 0.1"},
+      {"wide, and a dive", {-2.3f, 1.5f, 8}, {0, 0, 20}, false, "1/0 0.0"},
+      {"taken by the keeper", {-0.5f, 1.5f, 8}, {0, 0, 20}, false, "0/0 0.1"},
+      {"picked up by the bowler", {0, 0.3f, -2}, {0, -3, -1}, true, "0/0 0.1"},
+      {"caught by the bowler", {-1, 9, -4}, {0, 0, 0}, true, "0/0 0.1"},
+      {"past the bowler", {3, 0.3f, 0}, {0, -3, -14}, true, "0/0 0.1"},
+  };
+  for (const char* scene : {"BattingVR", "BowlingVR"}) {
+    for (const Outcome& outcome : outcomes) {
+      SCOPED_TRACE(fmt::format("{}: {}", scene, outcome.name));
+      PadPlayer player(scene);
+      player.Send(outcome.from, outcome.velocity, outcome.off_the_bat);
+      player.PlayOut();
+      EXPECT_EQ(player.Board(), outcome.board);
+      EXPECT_FALSE(player.game.Ball());
+
+      // No reset left over from it cuts the next run-up short.
+      player.Deliver();
+      EXPECT_FALSE(player.Showing("ReadyPrompt"));
+    }
+  }
+}
+
+TEST(OlderMatch, ATieLosesTheChase) {
+  for (const auto& [scene, result] : {std::pair{"BattingVR", "YOU LOOSE!!"}, {"BowlingVR", "YOU WON!!"}}) {
+    PadPlayer player(scene);
+    player.game.engine().Shared<OlderMatch>().TargetScore_ = 37;
+    for (int ball = 0; ball < 6; ++ball) {
+      player.Send({0, 30, -55}, {0, 0, -30}, true);
+      player.PlayOut();
+    }
+    EXPECT_EQ(player.Board(), "36/0 1.0");
+    EXPECT_EQ(player.Text("YouWonText_"), result);
+  }
+}
+
+TEST(OlderMatch, AStruckBallCannotBeStruckAgain) {
+  PadPlayer player("BattingVR");
+  player.Send({0, 1, 0}, {0, 0, 0.1f}, true);
+  const Ref<BallScript> ball = BallInPlay(player.game.engine().scene());
+  ball->body().uses_gravity = false;
+  player.game.engine().scene().Find("Bowler")->SetPosition({0, 0, -20});
+  player.Push(Axis::Horizontal, 1);
+  player.game.Wait(1);
+  EXPECT_TRUE(ball);
+}
+
+TEST(OlderMatch, ButtonOneGivesUpABallAfterEightSecondsWithoutBowlingTheNext) {
+  PadPlayer player("BowlingVR");
+  player.Send({0, 30, 0}, {0, 0, 0}, false);
+  BallInPlay(player.game.engine().scene())->body().uses_gravity = false;
+  player.game.Wait(7.5f);
+  player.game.TapKey(Key::Pad1);
+  player.game.Wait(1);
+  EXPECT_TRUE(player.game.Ball());
+  player.game.input().ReportKey(Key::Pad1, true);
+  player.game.Step(10);
+  EXPECT_FALSE(player.game.Ball());
+  EXPECT_TRUE(player.Showing("ReadyPrompt"));
+}
+
+TEST(OlderMatch, TheBatsmanStaysInHisCreaseAndPlaysNoStrokeWhileHeMoves) {
+  PadPlayer player("BattingVR");
+  const Object& batsman = *player.game.engine().scene().Find("Batsman");
+  player.game.input().ReportKey(Key::Pad2, true);
+  player.Push(Axis::Horizontal, 1, 200);
+  player.Push(Axis::PadY, -1, 200);
+  EXPECT_NEAR(batsman.position().x, -2, 0.03f);
+  EXPECT_NEAR(batsman.position().z, 4.5f, 0.03f);
+  EXPECT_FALSE(player.Showing("AccuracyImage_"));
+}
+
+TEST(OlderMatch, BothOfThePlayersBowlersPitchNearTheMarker) {
+  for (const bool spin : {false, true}) {
+    for (const int frames_forward : {0, 60}) {
+      PadPlayer player("BowlingVR");
+      if (spin) player.game.Press("SpinBowlerFunc");
+      player.Push(Axis::Vertical, 1, frames_forward);
+      player.Push(Axis::Horizontal, 1, 40);
+      EXPECT_EQ(player.Text("SpeedValueText_"), spin ? "85.0kpmh" : "120.0kpmh");
+      const Vec3 spot = player.game.engine().scene().Find("BowlingSpot(Clone)")->position();
+      player.Deliver();
+      ASSERT_TRUE(player.game.StepUntil([&] { return player.game.Ball().value().bounces > 0; }, 2));
+      EXPECT_LT(glm::distance(player.game.Ball()->position, spot), 1.2f) << spin << " " << spot.z;
+    }
+  }
+}
+
+TEST(OlderMatch, TheComputersStrokeFollowsLengthLineAndSwing) {
+  using enum ShotName;
+  struct Case {
+    PitchingSpot spot;
+    float swing;
+    PacedStroke stroke;
+  };
+  const Case cases[] = {
+      {{.length = 6.8f, .line = 0}, 0.5f, None},        {{.length = 6.5f, .line = -0.8f}, 0.5f, {SlipShot, 2}},
+      {{.length = 5, .line = -0.3f}, 0.75f, LegGlance}, {{.length = 1, .line = -0.9f}, 0.75f, {SquareCut, 2}},
+      {{.length = 1, .line = -0.3f}, 0.6f, Leave},      {{.length = -1, .line = -0.65f}, 0.5f, Duck},
+      {{.length = -2, .line = -0.5f}, 0.52f, UpperCut}, {{.length = -2, .line = 0}, 0.5f, None},
+  };
+  Random random(1);
+  for (const Case& c : cases) EXPECT_EQ(OlderStroke(c.spot, c.swing, 0, random), c.stroke) << c.spot.length;
+}
+
+}  // namespace
+}  // namespace wickora
