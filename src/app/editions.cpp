@@ -1,6 +1,8 @@
 #include "app/editions.h"
 
 #include "core/scene_names.h"
+#include "scenes/classic/classic_scene.h"
+#include "scenes/headset/headset_scenes.h"
 #include "scenes/match/match_scene.h"
 #include "scenes/menu/menu_scene.h"
 #include "scenes/mirror/mirror_scene.h"
@@ -17,10 +19,10 @@ SceneEntry SplashBefore(const char* first_scene) {
   return {kSplash, [first_scene](Scene& scene) { BuildSplash(scene, first_scene); }};
 }
 
-std::vector<SceneEntry> PhoneAndTvScenes() {
+std::vector<SceneEntry> MatchAndPracticeScenes(void (*build_menu)(Scene&)) {
   return {
       SplashBefore(kGamePlay),
-      {kGamePlay, BuildMenuScene},
+      {kGamePlay, build_menu},
       {kBatting, BuildBattingScene},
       {kBowling, BuildBowlingScene},
       {kBattingPractice, BuildBattingPractice},
@@ -32,13 +34,20 @@ std::vector<SceneEntry> PhoneAndTvScenes() {
   };
 }
 
-std::vector<SceneEntry> MirrorScenes() {
+std::vector<SceneEntry> MirrorScenes(const char* first_scene) {
   return {
-      SplashBefore(kGamePlay),
+      SplashBefore(first_scene),
       {kBatting, BuildBattingScene},
       {kBowling, BuildBowlingScene},
       {kGamePlay, BuildMirrorScene},
   };
+}
+
+std::vector<SceneEntry> HeadsetScenes() {
+  std::vector<SceneEntry> scenes = MirrorScenes(kHeadsetMenu);
+  scenes.push_back({kHeadsetMenu, BuildHeadsetMenu});
+  scenes.push_back({kVibrationTest, BuildVibrationTest});
+  return scenes;
 }
 
 }  // namespace
@@ -47,12 +56,15 @@ std::vector<SceneEntry> ScenesOf(Edition edition) {
   switch (edition) {
     case Edition::Phone:
     case Edition::Tv:
-      return PhoneAndTvScenes();
+      return MatchAndPracticeScenes(BuildMenuScene);
+    case Edition::Classic:
+      return MatchAndPracticeScenes(BuildClassicMenu);
     case Edition::Mirror:
-      return MirrorScenes();
-    default:
-      return {SplashBefore(kGamePlay)};
+      return MirrorScenes(kGamePlay);
+    case Edition::Headset:
+      return HeadsetScenes();
   }
+  return {};
 }
 
 }  // namespace wickora

@@ -44,7 +44,7 @@ class Wardrobe {
   MaterialRef SkinOf(int look) {
     const int index = std::abs(look % figure::kLookCount);
     MaterialRef& skin = skins_[index];
-    if (!skin) skin = MakeMaterial({.texture = MakeTexture([index] { return figure::PaintSkin(index); })});
+    if (!skin) skin = MakeMaterial({.texture = SkinTexture(index)});
     return skin;
   }
 
@@ -62,7 +62,7 @@ void Dress(const Figure& figure, const FigureSetup& setup, Wardrobe& wardrobe) {
   };
   const TeamKit& kit = setup.outfit == Outfit::Umpire ? wardrobe.umpire : setup.kit.dress ? setup.kit : wardrobe.whites;
   wear(figure.model, figure::ClothesMesh, kit.dress);
-  wear(figure.model, figure::BodyMesh, wardrobe.SkinOf(setup.look));
+  wear(figure.model, figure::BodyMesh, setup.skin ? setup.skin : wardrobe.SkinOf(setup.look));
   if (setup.outfit == Outfit::Batsman || setup.outfit == Outfit::Keeper) wear(figure.model, figure::GearMesh, kit.kit);
   if (setup.outfit != Outfit::Bareheaded) wear(figure.headgear, figure::HeadgearMesh, kit.kit);
 }
@@ -75,6 +75,10 @@ TextureRef DressTexture(const KitColours& colours) {
 
 TextureRef KitTexture(const KitColours& colours) {
   return MakeTexture([colours] { return figure::PaintKit(colours); });
+}
+
+TextureRef SkinTexture(int look) {
+  return MakeTexture([look] { return figure::PaintSkin(std::abs(look % figure::kLookCount)); });
 }
 
 TeamKit MakeTeamKit(const KitColours& colours) {

@@ -22,6 +22,8 @@ enum class Outfit {
 TextureRef DressTexture(const KitColours& colours);
 // Caps, helmets, pads, gloves and bats, for TeamKit::kit.
 TextureRef KitTexture(const KitColours& colours);
+// Face, hair and arms, for FigureSetup::skin.
+TextureRef SkinTexture(int look);
 
 // The two materials that a side shares. Give them new textures and every figure of that side changes.
 struct TeamKit {
@@ -35,6 +37,7 @@ struct FigureSetup {
   std::string_view moves;  // a state machine of assets/clips
   TeamKit kit{};           // none: whites
   int look = 0;            // any number: picks skin, hair and beard
+  MaterialRef skin{};      // in place of the look's, for a figure whose skin is to change
 };
 
 // The parts of a figure that a scene wires up. The sockets follow the pose, and take children such as a held ball.

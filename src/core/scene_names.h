@@ -15,6 +15,7 @@ inline constexpr char kBowlingVr[] = "BowlingVR";
 inline constexpr char kBattingPracticeVr[] = "BattingPracticeVR";
 inline constexpr char kSecondInningMp[] = "SecondInningMP";
 inline constexpr char kMultiplayer[] = "Multiplayer";
+inline constexpr char kHeadsetMenu[] = "HTCMainMenu";
 inline constexpr char kVibrationTest[] = "VibrationTest";
 
 }  // namespace wickora::scene_names

@@ -1,8 +1,7 @@
 #include "frontend/kit_store.h"
 
-#include <fmt/chrono.h>
-
 #include "core/settings_keys.h"
+#include "frontend/reward_time.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/stored_settings.h"
 
@@ -44,8 +43,7 @@ void KitStore::MarkSelected(int kit) {
 
 void DailyReward::ClaimButton() {
   auto& stored = engine().Shared<StoredSettings>();
-  const std::time_t now = std::chrono::system_clock::to_time_t(engine().setup().calendar());
-  stored.SetText(keys::kGameTime, fmt::format("{:%m/%d/%Y %H:%M:%S}", fmt::localtime(now)));
+  StoreGameTime(engine());
   stored.AddInt(keys::kCountDay, 1);
   if (RewardIndex_ >= 0 && RewardIndex_ < std::ssize(kDailyRewards))
     stored.AddInt(keys::kTotalCoins, kDailyRewards[RewardIndex_]);

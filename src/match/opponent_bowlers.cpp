@@ -21,4 +21,9 @@ void OpponentTeamData::OnCreate() {
   }
 }
 
+OpponentTeamData& EnsureOpponentBowlers(Scene& scene) {
+  OpponentTeamData* survivor = scene.Find<OpponentTeamData>();
+  return survivor ? *survivor : scene.Create("OpponentBowlers").Add<OpponentTeamData>();
+}
+
 }  // namespace wickora

@@ -20,4 +20,7 @@ class OpponentTeamData final : public Component {
   void ReadOpponentTeamString(std::string_view sheet);
 };
 
+// The one that an earlier scene has left, or else a new one.
+OpponentTeamData& EnsureOpponentBowlers(Scene& scene);
+
 }  // namespace wickora

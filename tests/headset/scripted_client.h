@@ -39,7 +39,10 @@ class ScriptedClient {
  public:
   enum class Sending { Once, Twice, Lossy };
 
-  explicit ScriptedClient(Sending sending = Sending::Once) : sending_(sending) { game.Wait(1.1f); }
+  explicit ScriptedClient(Sending sending = Sending::Once, Options options = LinkedGame(Edition::Mirror))
+      : game(std::move(options)), sending_(sending) {
+    game.Wait(1.1f);
+  }
 
   void Tap(std::initializer_list<Key> keys) {
     for (const Key key : keys) {
@@ -121,7 +124,7 @@ class ScriptedClient {
     Tell(0.5f);
   }
 
-  TestGame game{LinkedGame(Edition::Mirror)};
+  TestGame game;
   UdpPeer peer{2, kServerPort};
   ClientState state;
 

@@ -40,6 +40,18 @@ bool IsDottedIpv4(std::string_view text) {
   return text.find('\0') == std::string_view::npos && inet_pton(AF_INET, std::string(text).c_str(), &parsed) == 1;
 }
 
+std::optional<std::string> ResolveIpv4(const std::string& host) {
+  addrinfo wanted{};
+  wanted.ai_family = AF_INET;
+  addrinfo* found = nullptr;
+  if (getaddrinfo(host.c_str(), nullptr, &wanted, &found) != 0) return std::nullopt;
+  char text[NI_MAXHOST];
+  const int failure = getnameinfo(found->ai_addr, found->ai_addrlen, text, sizeof text, nullptr, 0, NI_NUMERICHOST);
+  freeaddrinfo(found);
+  if (failure) return std::nullopt;
+  return text;
+}
+
 std::string EscapedForLog(std::string_view payload) {
   constexpr std::size_t kLongest = 80;
   std::string escaped;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,9 @@ bool HasNetworkInterface();
 
 // Four decimal numbers from 0 to 255 joined by dots, and nothing else.
 bool IsDottedIpv4(std::string_view text);
+
+// The dotted address of a host, given by name or by address. Looking a name up may take a while.
+std::optional<std::string> ResolveIpv4(const std::string& host);
 
 // Received bytes made fit for the log: escaped and cut short.
 std::string EscapedForLog(std::string_view payload);

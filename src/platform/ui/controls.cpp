@@ -92,7 +92,10 @@ void InputField::Draw(const Rect& rect, Brush& brush) const {
                    .color = Color(Vec3(normal_face.ink), prompts ? 0.4f : 1)});
 }
 
-void InputField::Click() { engine().Shared<Ui>().Focus(this); }
+void InputField::Click() {
+  engine().Shared<Ui>().Focus(this);
+  Button::Click();
+}
 
 void Slider::Draw(const Rect& rect, Brush& brush) const {
   const Rect track = Around(rect.centre(), {rect.size().x, 10});

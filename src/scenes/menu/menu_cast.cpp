@@ -1,17 +1,14 @@
 #include "scenes/menu/menu_cast.h"
 
+#include "core/sounds.h"
 #include "frontend/kit_store.h"
 #include "platform/scene/scene.h"
+#include "scenes/sound.h"
 
 namespace wickora {
 namespace {
 
 using namespace theme;
-
-void Dress(const TeamKit& kit, const KitColours& colours) {
-  kit.kit->texture = KitTexture(colours);
-  kit.dress->texture = DressTexture(colours);
-}
 
 PlayerBoard::Row AddPlayerRow(Parent parent, const std::string& name, const Place& place, bool shows_hand,
                               Action on_click) {
@@ -33,6 +30,17 @@ PlayerBoard::Row AddPlayerRow(Parent parent, const std::string& name, const Plac
 
 }  // namespace
 
+void Dress(const TeamKit& kit, const KitColours& colours) {
+  kit.kit->texture = KitTexture(colours);
+  kit.dress->texture = DressTexture(colours);
+}
+
+std::vector<TextureRef> AllFlagTextures(Engine& engine) {
+  std::vector<TextureRef> flags;
+  for (int team = 0; team < kTeamCount; ++team) flags.push_back(FlagTexture(engine, team));
+  return flags;
+}
+
 MenuTeams AddMenuTeams(Scene& scene) {
   if (TeamSelectionMainMEnu* left_over = FindMatchSettings(scene)) left_over->object().Destroy();
   return {.settings = scene.Create(kTeamSelectionObject).Add<TeamSelectionMainMEnu>(),
@@ -42,11 +50,9 @@ MenuTeams AddMenuTeams(Scene& scene) {
 }
 
 void WireMenuTeams(const MenuTeams& teams, Text& overs, Object& menu_scene, Object& toss_scene) {
-  std::vector<TextureRef> flags;
-  for (int team = 0; team < kTeamCount; ++team) flags.push_back(FlagTexture(teams.menu.engine(), team));
   teams.menu.links = {
       .teamSelection_ = teams.settings,
-      .CountryFlags_ = std::move(flags),
+      .CountryFlags_ = AllFlagTextures(teams.menu.engine()),
       .badges = teams.badges,
       .OverText_ = overs,
       .MainScene_ = menu_scene,
@@ -78,6 +84,37 @@ Picture& CoinPill(Parent parent, const Place& place) {
       Label(pill, "TotalCoins", "0", At(anchor::kLeft, 52, 0, 96, 40), {.size = 22, .align = TextAlign::Left});
   count.object().Add<CoinCounter>(count);
   return pill;
+}
+
+std::vector<Ref<Button>> AddFlagGrid(Parent parent, const std::string& name, const Place& place, int columns,
+                                     std::function<void(int)> on_choose) {
+  Widget& grid = Group(parent, name, place);
+  const Vec2 cell = 1.0f / Vec2(columns, (kTeamCount + columns - 1) / columns);
+  std::vector<Ref<Button>> buttons;
+  for (int team = 0; team < kTeamCount; ++team) {
+    const Vec2 corner = cell * Vec2(team % columns, team / columns);
+    Button& button = PushButton(
+        grid, name + std::to_string(team), std::string(TeamAt(team).short_name),
+        Share(corner.x, corner.y, corner.x + cell.x, corner.y + cell.y, 3.5f), [on_choose, team] { on_choose(team); },
+        Tone::Quiet);
+    button.corner_radius = 8;
+    button.label->place = At(anchor::kCentre, 0, 23, 60, 18);
+    button.label->size = 14;
+    Flag(button, "Flag", team, At(anchor::kCentre, 0, -8, 56, 42));
+    buttons.emplace_back(button);
+  }
+  return buttons;
+}
+
+void ClickWithEveryButton(Object& speaker) {
+  AudioSource& click = AddSound(speaker, sounds::kClick);
+  speaker.scene().ForEach<Button>([&click](Button& button) {
+    if (!button.on_click) return;
+    button.on_click = [&click, action = button.on_click] {
+      click.Play();
+      action();
+    };
+  });
 }
 
 PlayerBoard AddPlayerBoard(Parent parent, const std::string& name, const Place& place, BoardLayout layout,

@@ -24,6 +24,9 @@ struct MenuTeams {
   const TeamKit& KitOf(WhichTeam side) const { return side == WhichTeam::My ? my_kit : versus_kit; }
 };
 
+void Dress(const TeamKit& kit, const KitColours& colours);
+std::vector<TextureRef> AllFlagTextures(Engine& engine);
+
 // Adds the match settings, in place of any that an earlier scene left, and their menu.
 MenuTeams AddMenuTeams(Scene& scene);
 // Comes last, once all the badges and followers are known.
@@ -78,6 +81,13 @@ theme::DialogParts ClosableDialog(MenuCast& cast, std::string name, std::string 
 
 // A coin and the number of coins, on a dark pill.
 Picture& CoinPill(theme::Parent parent, const Place& place);
+
+// A flag button for each team, named `name` + its index, filling a place row by row.
+std::vector<Ref<Button>> AddFlagGrid(theme::Parent parent, const std::string& name, const Place& place, int columns,
+                                     std::function<void(int)> on_choose);
+
+// Has every button made so far click, from a sound source on that object.
+void ClickWithEveryButton(Object& speaker);
 
 struct BoardLayout {
   int rows = kPlayersPerSide;

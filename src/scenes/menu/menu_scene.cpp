@@ -47,16 +47,6 @@ SavedMatchPanel AddSavedMatchPanel(MenuCast& cast, bool tv) {
           Label(card, "SavedScore", "", Strip(64, 36, 16), {.color = kGold})};
 }
 
-void ClickWithEveryButton(Scene& scene, AudioSource& click) {
-  scene.ForEach<Button>([&click](Button& button) {
-    if (!button.on_click) return;
-    button.on_click = [&click, action = button.on_click] {
-      click.Play();
-      action();
-    };
-  });
-}
-
 }  // namespace
 
 Object& AddMenuBackdrop(Object& root, const MenuTeams& teams, bool tv) {
@@ -105,7 +95,7 @@ void BuildMenuScene(Scene& scene) {
   const FrontPage page = tv ? BuildTvPage(cast) : BuildPhonePage(cast);
   const SavedMatchPanel saved = AddSavedMatchPanel(cast, tv);
   const Ceremony ceremony = BuildCeremony(scene, teams, cast.loading);
-  ClickWithEveryButton(scene, AddSound(manager, sounds::kClick));
+  ClickWithEveryButton(manager);
 
   cast.sound.links = {.cricMusic = music, .soundOn = page.soundOn, .soundOff = page.soundOff};
   menu.links = {

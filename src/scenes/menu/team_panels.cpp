@@ -22,20 +22,10 @@ void AddTeamHeading(MenuCast& cast, Parent parent, WhichTeam side, const std::st
 
 void AddFlagScroller(MenuCast& cast, Parent column, WhichTeam side) {
   auto& scroller = column.object.Add<FlagScroller>(side);
-  std::vector<Ref<Button>> buttons;
-  for (int team = 0; team < kTeamCount; ++team) {
-    const std::string name = (side == WhichTeam::My ? "FlagsBtn_" : "OtherFlagBtns_") + std::to_string(team);
-    const Place place = At(2 + team % kFlagsInRow * 83, 50 + team / kFlagsInRow * 78, 76, 71);
-    Button& button = PushButton(
-        column, name, std::string(TeamAt(team).short_name), place, [&scroller, team] { scroller.FlagBtnCLick(team); },
-        Tone::Quiet);
-    button.corner_radius = 8;
-    button.label->place = Strip(50, 18);
-    button.label->size = 14;
-    Flag(button, "Flag", team, At(anchor::kTop, 0, 7, 56, 42));
-    buttons.emplace_back(button);
-  }
-  scroller.links = {.teams = cast.teams.menu, .FlagsBtn_ = std::move(buttons)};
+  scroller.links = {
+      .teams = cast.teams.menu,
+      .FlagsBtn_ = AddFlagGrid(column, side == WhichTeam::My ? "FlagsBtn_" : "OtherFlagBtns_", Strip(47, 234, -2),
+                               kFlagsInRow, [&scroller](int team) { scroller.FlagBtnCLick(team); })};
   cast.teams.followers.push_back([&scroller] { scroller.MarkFlags(); });
 }
 

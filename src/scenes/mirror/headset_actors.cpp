@@ -5,6 +5,7 @@
 #include "bowling/ball_bodies.h"
 #include "core/sounds.h"
 #include "fielding/steering.h"
+#include "headset/devices/tracked_bat.h"
 #include "headset/headset_ball.h"
 #include "headset/headset_batsman.h"
 #include "headset/headset_bowler.h"
@@ -60,6 +61,7 @@ Template HeadsetBallTemplate(MirrorCast& cast, std::string name, BallScript_::Ki
             ball.Add<Body>(played ? kStruckBody : kDeliveredBody).is_trigger = played;
             const BallScript_& script = ball.Add<BallScript_>(manager, kind);
             if (played) ball.Add<BallScriptForCommentry_>(commentary, script.HittedWithBat_);
+            if (kind == BallScript_::Kind::Delivered) ball.Add<BatPartsScript>();
             AddBallLook(ball);
           }};
 }

@@ -30,11 +30,6 @@ namespace {
 
 constexpr Vec3 kBattingCrease{0, 0, ground::kCreaseZ};
 
-OpponentTeamData& EnsureOpponentBowlers(Scene& scene) {
-  OpponentTeamData* survivor = scene.Find<OpponentTeamData>();
-  return survivor ? *survivor : scene.Create("OpponentBowlers").Add<OpponentTeamData>();
-}
-
 Object& AddBallTrail(Object& parent) {
   Object& trail = parent.CreateChild("BallTrail", kBattingCrease + kUp);
   trail.Add<CopyPositionOfBall>([](const Object& ball) { return ball.Get<BallScript_>()->OnlyOnceTrailRenderer_; });
