@@ -1,6 +1,5 @@
 #include "scenes/classic/classic_scene.h"
 
-#include "art/props.h"
 #include "art/store_shirts.h"
 #include "core/sounds.h"
 #include "frontend/classic/classic_menu.h"
@@ -20,12 +19,7 @@ using namespace theme;
 // Two players stand at the back of the stage, and leave its front to the pages' models.
 Object& AddClassicStage(Object& root, const MenuTeams& teams) {
   Object& stage = root.CreateChild("MenuStage");
-  MakeFigure(stage.CreateChild("MenuBatsman", {-0.1f, 0, 1.7f}, {0, 160, 0}),
-             {.outfit = Outfit::Batsman, .moves = "menu_batsman", .kit = teams.my_kit, .look = 5});
-  const Figure bowler =
-      MakeFigure(stage.CreateChild("MenuBowler", {1.05f, 0, 1.9f}, {0, 185, 0}),
-                 {.outfit = Outfit::Fielder, .moves = "menu_bowler", .kit = teams.versus_kit, .look = 8});
-  AddBallLook(bowler.ball.CreateChild("MenuBall").SetLocalScale(Vec3(0.5f)));
+  AddMenuPair(stage.CreateChild("Pair", {0.5f, 0, 1.7f}), teams);
   stage.CreateChild("MenuCamera", {0.1f, 1.1f, -4.5f}, {0.5f, 23.5f, 0}).Add<Camera>(36);
   return stage;
 }
@@ -210,7 +204,7 @@ Text& AddClassicPages(const ClassicCast& cast, MainMenuScript_& menu, Widget& fr
       .OversPanel_ = teams.overs,
       .SeriesPanel_ = teams.series,
       .StorePanel_ = store.root,
-      .StoreCharacter_ = ClassicModel(cast.stage, "StoreCharacter_", cast.teams.my_kit, 3),
+      .StoreCharacter_ = ClassicModel(cast.stage, "StoreCharacter_", cast.teams.my_kit, 5),
       .PurchasesThingsBtns_ =
           Choices(store.body, "PurchasesThingsBtns_", tabs, Strip(6, 60), call(&MainMenuScript_::PurchasesThingsBtn)),
       .PurchasingPanels_ = std::move(shelves),

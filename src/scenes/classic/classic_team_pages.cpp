@@ -170,7 +170,7 @@ Widget& AddTeamBoardPage(const ClassicCast& cast, ReadTeamsNameFromXML_& board, 
       .TeamBoardTexts_ = AddPlayerBoard(page.body, "TeamBoardTexts_", Strip(86, 396, -2), {.columns = 2},
                                         [&board](int row) { board.PlayerSelectedBtn(row); }),
       .SelectedPlayerName_ = Prompt(page.root, "SelectedPlayerName_", "", At(anchor::kBottomLeft, 56, -28, 350, 52)),
-      .MyTeamCharacter_ = ClassicModel(models, "MyTeamCharacter_", cast.teams.my_kit, 3),
+      .MyTeamCharacter_ = ClassicModel(models, "MyTeamCharacter_", cast.teams.my_kit, 5),
       .VersusTeamCharacter_ = ClassicModel(models, "VersusTeamCharacter_", cast.teams.versus_kit, 4),
   };
   return page.root;
@@ -219,7 +219,7 @@ ClassicTeamsPage BuildClassicTeamSelection(const ClassicCast& cast, Widget& fron
       .stadium = AddStadiumPage(cast, selection),
       .kit = AddKitPage(cast, selection),
       .TeamPlayerSelection_ = AddTeamBoardPage(cast, board, models, selection),
-      .Character_ = ClassicModel(cast.stage, "Character_", cast.teams.my_kit, 3),
+      .Character_ = ClassicModel(cast.stage, "Character_", cast.teams.my_kit, 5),
       .TeamSelectCharacter_ = models,
       .BG_ = AddBackcloth(cast.stage),
       .Stadiums_ = StadiumTemplates(),

@@ -36,6 +36,9 @@ void WireMenuTeams(const MenuTeams& teams, Text& overs, Object& menu_scene, Obje
 // stage that carries all three.
 Object& AddMenuBackdrop(Object& root, const MenuTeams& teams, bool tv);
 
+// A batsman of the player's side and a bowler of the other, posing side by side and facing -z.
+void AddMenuPair(Object& stage, const MenuTeams& teams);
+
 // The toss and the anthems, under one hidden object: showing it starts them.
 struct Ceremony {
   Object& TossScene_;

@@ -49,14 +49,18 @@ SavedMatchPanel AddSavedMatchPanel(MenuCast& cast, bool tv) {
 
 }  // namespace
 
-Object& AddMenuBackdrop(Object& root, const MenuTeams& teams, bool tv) {
-  Object& stage = root.CreateChild("MenuStage", {0, 0, 2});
+void AddMenuPair(Object& stage, const MenuTeams& teams) {
   MakeFigure(stage.CreateChild("MenuBatsman", {-0.62f, 0, 0}, {0, 165, 0}),
              {.outfit = Outfit::Batsman, .moves = "menu_batsman", .kit = teams.my_kit, .look = 3});
   const Figure bowler =
       MakeFigure(stage.CreateChild("MenuBowler", {0.62f, 0, 0.25f}, {0, 198, 0}),
                  {.outfit = Outfit::Fielder, .moves = "menu_bowler", .kit = teams.versus_kit, .look = 8});
   AddBallLook(bowler.ball.CreateChild("MenuBall").SetLocalScale(Vec3(0.5f)));
+}
+
+Object& AddMenuBackdrop(Object& root, const MenuTeams& teams, bool tv) {
+  Object& stage = root.CreateChild("MenuStage", {0, 0, 2});
+  AddMenuPair(stage, teams);
 
   // The phone's page keeps its left free for them, the TV's its middle.
   Object& boom = stage.CreateChild("CameraBoom");
