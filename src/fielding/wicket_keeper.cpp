@@ -39,7 +39,7 @@ constexpr float kHighestDive = 3.5f;
 constexpr float kSideStepSpeed = 1;
 constexpr float kGloveDrawSpeed = 10;
 
-constexpr float kDyingBall = 6;
+constexpr float kSlowEnoughToChase = 6;
 constexpr float kFetchRange = 14;
 constexpr float kKeeperTurnRate = 14;
 constexpr float kPullUpSpeed = 6;  // Over his last two steps to the stumps.
@@ -133,7 +133,7 @@ void WicketKeeperScript::DecideOnLooseBall(BallScript& ball) {
     state_.ShotPlayed_ = true;
     return;
   }
-  if (!ball.Hitted_ || ball.HittedWithBat_ || ball.CurrentSpeed_ > kDyingBall) return;
+  if (!ball.Hitted_ || ball.HittedWithBat_ || ball.CurrentSpeed_ > kSlowEnoughToChase) return;
 
   state_.CountTimeToDecide_ += frame_time();
   if (state_.CountTimeToDecide_ < 0.5f || state_.KeeperGoingTowardsWicket_) return;

@@ -13,7 +13,7 @@ namespace {
 constexpr char kMarker[] = "BowlingSpot(Clone)";
 constexpr float kPixelsPerUnit = 20;
 constexpr float kCloseEnough = 0.05f;
-constexpr int kLongestWait = 90 * Driver::kFramesPerSecond;
+constexpr int kLongestWaitToBowl = 90 * Driver::kFramesPerSecond;
 
 Swing Mirrored(Swing swing) {
   return swing == Swing::Straight ? swing : swing == Swing::Left ? Swing::Right : Swing::Left;
@@ -44,7 +44,7 @@ bool ScriptedBowler::CanBowl() {
 }
 
 bool ScriptedBowler::AwaitBall() {
-  for (int frame = 0; frame < kLongestWait; frame += Spectator::kFramesBetweenLooks) {
+  for (int frame = 0; frame < kLongestWaitToBowl; frame += Spectator::kFramesBetweenLooks) {
     if (CanBowl()) return true;
     if (InningsOver(game_)) return false;
     if (game_.CanPress("SkipBtn"))
@@ -108,7 +108,7 @@ void ScriptedBowler::PressBowl() {
 
 BallReport ScriptedBowler::Watch() {
   Spectator spectator(game_);
-  for (int frame = 1; frame < kLongestWait; ++frame) {
+  for (int frame = 1; frame < kLongestWaitToBowl; ++frame) {
     game_.Step();
     if (each_frame) each_frame();
     if (spectator.SeeFrame() && (CanBowl() || InningsOver(game_))) break;

@@ -17,7 +17,7 @@ constexpr float kRunUpSeconds = 3.1f;
 constexpr float kCaptionSeconds = 2;
 
 // It cuts from the aiming view to behind the bowler, and follows him in.
-Animator& AddPracticeCamera(Scene& scene) {
+Animator& AddBowlersCamera(Scene& scene) {
   Object& camera = AddCamera(scene.Create("CameraRig"), "Main Camera", kAimingView, kAimingSubject, kDeliveryLens);
   return AddCameraMoves(camera, {{"Initial", {KeyOfView(0, kAimingView, kAimingSubject, Vec3(0))}},
                                  {"Run",
@@ -71,7 +71,7 @@ void BuildBowlingPractice(Scene& scene) {
   bowler.links = {.SpeedoMeter_ = selector,
                   .SwingMeter_ = AddCaption(stage.screen, "SwingMeter_", "Pace: the ball swings in the air",
                                             At(anchor::kBottomLeft, 28, -36, 300, 40)),
-                  .camAnim_ = AddPracticeCamera(scene),
+                  .camAnim_ = AddBowlersCamera(scene),
                   .menu = stage.menu};
   AddSkipButton(stage, "SkipBtnFunction", [&bowler] { bowler.SkipBtnFunction(); });
   AddCaption(stage.screen, "BowlingModeText_", "Bowling practice", At(anchor::kTop, 0, 22, 320, 50))
