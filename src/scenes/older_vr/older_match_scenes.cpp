@@ -39,16 +39,17 @@ constexpr float kOlderFieldersTurn = 6;
 constexpr float kOlderStruckBallMass = 0.77f;
 
 // The player's own view: from behind his batsman, or from a point that his bowler passes under as he bowls.
-constexpr Vec3 kBehindTheBatsman{-1.1f, 3.4f, 7.2f};
-constexpr Vec3 kBatsmansSubject{-0.4f, 0, -1.5f};
-constexpr float kBatsmansLens = 38;
-constexpr Vec3 kBowlersViewAtRelease{-0.7f, 3.7f, -9.5f};
+constexpr Vec3 kBehindTheBatsman{-1.1f, 3.3f, 7.6f};
+constexpr Vec3 kBatsmansSubject{-0.4f, 0, 2};
+constexpr float kBatsmansLens = 41;
+constexpr Vec3 kBowlersViewAtRelease{-0.7f, 4.3f, -8.4f};
 constexpr float kBowlersViewTrails = 11;
-constexpr Vec3 kBowlersSubject{0, 0.6f, 5};
+constexpr Vec3 kBowlersSubject{0, 0.8f, 5};
 constexpr float kBowlersLens = 29;
 
-// A decision's prop hangs in the upper middle of whichever view shows, where the picture is twice this high.
+// A decision's prop hangs in the upper right of whichever view shows, where the picture is twice this high.
 constexpr float kHalfViewAtProp = 2.6f;
+constexpr Vec2 kPropOffCentre{2.4f, 1.2f};
 
 // What both innings have. Components start in the order in which they are added.
 struct OlderStage {
@@ -155,7 +156,7 @@ Object& AddPlaceForProps(Scene& scene) {
     const Camera* camera = scene.Find<Camera>();
     if (!camera) return Pose{};
     const float range = kHalfViewAtProp / std::tan(glm::radians(camera->field_of_view / 2));
-    return Pose{.position = camera->object().ToWorld({0, kHalfViewAtProp * 0.55f, range})};
+    return Pose{.position = camera->object().ToWorld({kPropOffCentre.x, kPropOffCentre.y, range})};
   });
   return place;
 }
@@ -176,7 +177,7 @@ UmpireScriptVROld& AddOlderUmpires(Scene& scene, WicketKeeperScriptOld& keeper) 
 }
 
 void AddIdleNonStriker(const OlderStage& stage) {
-  Object& body = stage.scene.Create("NonStrikerEnd", kOlderNonStrikersPlace).SetLocalScale(Vec3(kKeeperScale));
+  Object& body = stage.scene.Create("NonStrikerEnd", kOlderNonStrikersPlace).SetLocalScale(Vec3(kNonStrikerScale));
   MakeFigure(body, {Outfit::Batsman, "batsman", stage.batting_kit, 2}).animator.Play("LeftIdle");
 }
 

@@ -20,7 +20,7 @@ ResultParts AddOlderResult(Parent screen) {
   Picture& veil = Box(screen, "Result", Inset(), Rgb(0x071230, 0.55f));
   veil.takes_touches = true;
   Picture& panel = Panel(veil, "ResultPanel", At(anchor::kCentre, 0, -40, 600, 290));
-  Symbol(panel, "Emblem", Icon::Trophy, At(anchor::kTop, 0, 30, 72, 72), kGold);
+  Symbol(panel, "Emblem", Icon::Stumps, At(anchor::kTop, 0, 30, 72, 72), kGold);
   Label(panel, "ResultHint", "Press Esc or Back for the menu", Strip(216, 36, 24), {.size = 22, .color = kMuted});
   veil.Hide();
   return {veil, Title(panel, "YouWonText_", "", Strip(112, 90, 24), 68)};
