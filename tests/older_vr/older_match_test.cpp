@@ -6,7 +6,6 @@
 #include "older_vr/older_managers.h"
 #include "older_vr/older_strokes.h"
 #include "platform/physics/body.h"
-#include "scenes/field_setting.h"
 #include "support/test_game.h"
 
 namespace wickora {
@@ -111,7 +110,7 @@ TEST(OlderMatch, EveryOutcomeIsScoredOnceAndLeavesTheNextBallAlone) {
   const Outcome outcomes[] = {
       {"six", {0, 30, -55}, {0, 0, -30}, true, "6/0 0.1"},
       {"four", {-45, 0.3f, -42}, {-12, -6, -12}, true, "4/0 0.1"},
-      {"caught", kFieldSetting[1].spot + Vec3(0, 12, -2), {0, 0, 0}, true, "0/1 0.1"},
+      {"caught", {-23, 12, -17}, {0, 0, 0}, true, "0/1 0.1"},
       {"fielded", {-24, 0.3f, 2}, {0, -3, 2}, true, "0/0 0.1"},
       {"bowled", {0, 0.6f, 8}, {0, 0, 20}, false, "0/1 0.1"},
       {"wide, and a dive", {-2.3f, 1.5f, 8}, {0, 0, 20}, false, "1/0 0.0"},

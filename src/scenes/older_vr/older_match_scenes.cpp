@@ -33,6 +33,12 @@ constexpr Vec3 kOlderKeepersPlace{-0.4f, 0, 14.5f};
 constexpr Vec3 kOlderNonStrikersPlace{2.3f, 0, -ground::kCreaseZ};
 // As deep in his crease as the player may stand.
 constexpr Vec3 kPlayersStance{ground::kStrikerStance.x, 0, 6.4f};
+// These fielders set off late for a catch, so they stand where mistimed strokes come down.
+constexpr FieldingPosition kOlderFieldSetting[] = {
+    {"Third man", {-25, 0, 50}},   {"Point", {-36, 0, 1}},      {"Extra cover", {-23, 0, -19}},
+    {"Deep cover", {-51, 0, -20}}, {"Mid-off", {-4, 0, -30}},   {"Long-on", {11, 0, -47}},
+    {"Midwicket", {28, 0, -17}},   {"Square leg", {42, 0, 11}}, {"Fine leg", {24, 0, 42}},
+};
 constexpr float kOlderFieldersSpeed = 5.5f;
 constexpr float kOlderFieldersTurn = 6;
 // Only boundaries score, so a struck ball is lighter than in other matches.
@@ -136,7 +142,7 @@ WicketKeeperScriptOld& AddOlderKeeper(const OlderStage& stage) {
 
 FielderManagerOld& AddOlderField(const OlderStage& stage) {
   auto& field = stage.scene.Create("FieldManager").Add<FielderManagerOld>();
-  for (int look = 0; const FieldingPosition& position : kFieldSetting) {
+  for (int look = 0; const FieldingPosition& position : kOlderFieldSetting) {
     Object& body = field.object().CreateChild(position.name, position.spot);
     const Figure figure =
         PlaceFigure(body, kFielderScale, {Outfit::Fielder, "older_fielder", stage.fielding_kit, look++});
