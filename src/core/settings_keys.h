@@ -16,8 +16,7 @@ inline constexpr char kTotalOvers[] = "TotalOvers";
 inline constexpr char kTotalOversApp[] = "TotalOversAPP";
 inline constexpr char kStadiumIndex[] = "StadiumIndex";
 inline constexpr char kTestCricket[] = "TestCricket";
-inline constexpr char kToss[] = "Toss";              // 0: the opponent elects to bowl; 1: to bat
-inline constexpr char kBowlerName[] = "BowlerName";  // text
+inline constexpr char kToss[] = "Toss";  // 0: the opponent elects to bowl; 1: to bat
 
 // Controls.
 inline constexpr char kBattingHand[] = "BattingHand";

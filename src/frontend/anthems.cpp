@@ -80,6 +80,7 @@ void CameraManagementOnAnthem::ListCandidates(const TeamSheet& sheet) {
     row.hand->text = (player_bats() ? player.batHand : player.bowlHand) == "L" ? "Left-Handed" : "Right-Handed";
     id_in_row_.push_back(player.pid);
   }
+  links->BowlBatSelection_->place.offsets.max.y -= links->BowlersNames_.HeightOfRowsFrom(std::ssize(candidates));
 }
 
 void CameraManagementOnAnthem::PlayerSelectedBtn(int row) {

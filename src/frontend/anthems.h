@@ -31,6 +31,7 @@ class CameraManagementOnAnthem final : public Component {
     std::array<Ref<Object>, 2> KeeperObject_;
     std::array<Ref<Object>, 2> BatsmanObject_;
     PlayerBoard BowlersNames_;
+    Link<Widget> BowlBatSelection_;  // The panel under the rows.
     Link<Text> WhatSelectText_;
     Link<Text> selection_hint;
     Link<Widget> skipBtn_;

@@ -47,7 +47,12 @@ void DailyReward::ClaimButton() {
   stored.AddInt(keys::kCountDay, 1);
   if (RewardIndex_ >= 0 && RewardIndex_ < std::ssize(kDailyRewards))
     stored.AddInt(keys::kTotalCoins, kDailyRewards[RewardIndex_]);
-  object().SetActive(false);
+  ShowPanel(false);
+}
+
+void DailyReward::ShowPanel(bool shown) {
+  object().SetActive(shown);
+  mainMenu_->Show(!shown);
 }
 
 void CoinCounter::OnFrame() {

@@ -41,8 +41,15 @@ class DailyReward final : public Component {
  public:
   int RewardIndex_ = 0;  // Which day's reward it pays.
 
+  Ref<Widget> mainMenu_;  // The front page, which makes way for the panel.
+
+  void GetFreeCoinsPanel() { ShowPanel(true); }
+  void BackFromReward() { ShowPanel(false); }
   // Pays, notes the time and the day, and closes the panel.
   void ClaimButton();
+
+ private:
+  void ShowPanel(bool shown);
 };
 
 // Keeps the text on its object at the number of coins.

@@ -30,6 +30,11 @@ const PlayerBoard::Row& PlayerBoard::ShowRow(int index, std::string name, SheetR
   return row;
 }
 
+float PlayerBoard::HeightOfRowsFrom(int index) const {
+  const float pitch = rows.at(1).button->bounds().min.y - rows[0].button->bounds().min.y;
+  return pitch * static_cast<float>(std::ssize(rows) - index);
+}
+
 void PlayerBoard::Mark(int index, int other_index) const {
   for (int i = 0; i < std::ssize(rows); ++i) rows[i].button->chosen = i == index || i == other_index;
 }

@@ -26,6 +26,8 @@ struct PlayerBoard {
 
   void HideRows() const;
   const Row& ShowRow(int index, std::string name, SheetRole role) const;
+  // The room that this row and those after it take in a board of one column.
+  float HeightOfRowsFrom(int index) const;
   // Marks one row as chosen, or two.
   void Mark(int index, int other_index = -1) const;
 };

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "art/theme.h"
+#include "frontend/companion_panel.h"
 #include "frontend/remote_navigator.h"
 #include "match/saved_match.h"
 #include "match/team_sheet.h"
@@ -95,6 +97,15 @@ TEST(MainMenu, TheTeamsTouchedAreTheTeamsThatPlayAndSidesAlternate) {
   EXPECT_EQ(menu.match().StrikeBowler_, 10);
   EXPECT_EQ(menu.match().OpponentTeamData_.size(), 11u);
   EXPECT_EQ(menu.Stored("TotalMatches17"), 2);
+}
+
+TEST(Toss, TheCaptainsAreMentionedBetweenTheResultAndTheAnthems) {
+  Menu menu;
+  menu.Press("Play");
+  menu.Wait(4.2f);
+  EXPECT_TRUE(menu.Look().speaking);
+  menu.Wait(0.7f);
+  EXPECT_FALSE(menu.Look().speaking);
 }
 
 TEST(Anthems, TheLastTwoRowsTouchedOpenTheBatting) {
@@ -248,6 +259,37 @@ TEST(MenuPanels, SettingsAreStoredAndShown) {
   const Vec2 middle = menu.engine().scene().Find("SoundSlider")->Get<Slider>()->bounds().centre();
   menu.Swipe(middle, middle);
   EXPECT_EQ(menu.TextOf("SoundPerce_"), "50 %");
+}
+
+TEST(CompanionPanel, OffersOnlyTheButtonsThatApply) {
+  Ref<CompanionPanel> panel;
+  TestGame game([&](Scene& scene) {
+    Canvas& screen = theme::Screen(scene, "Companion");
+    const auto text = [&](const char* name) -> Text& { return theme::Label(screen, name, "", At(0, 0, 200, 40)); };
+    auto button = [&, y = 0.0f](const char* name) mutable -> Button& {
+      return theme::PushButton(screen, name, "", At(0, y += 60, 200, 50));
+    };
+    panel = screen.object().Add<CompanionPanel>();
+    panel->links = {text("Status"),  text("Bat"),      text("Loading"),    button("Connect"),
+                    button("Reset"), button("Update"), button("PlayMenu"), button("PlayMatch")};
+  });
+  const auto offered = [&] {
+    game.Step();
+    std::vector<std::string> names;
+    for (const View::Button& button : game.Look().buttons) names.push_back(button.name);
+    return names;
+  };
+  game.Step();
+  panel->DisConnected();
+  EXPECT_THAT(offered(), ElementsAre("Connect"));
+  panel->SuccessFullyConnected();
+  panel->UpdateSettingsFunc();
+  EXPECT_THAT(offered(), ElementsAre("PlayMenu"));
+  for (int frame = 0; frame < 125; ++frame) panel->CalculateTimeForConnectBtn();
+  EXPECT_THAT(offered(), ElementsAre("Update", "PlayMenu"));
+  panel->GameStarted();
+  panel->ReachedInGamePlay();
+  EXPECT_THAT(offered(), ElementsAre("Reset", "PlayMatch"));
 }
 
 TEST(WebLinks, OnlyHttpAndHttpsAreOpened) {

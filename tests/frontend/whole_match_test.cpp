@@ -29,12 +29,12 @@ TEST(WholeMatch, TwoInARowAreEachCountedAndPaidOnce) {
 }
 
 TEST(WholeMatch, EitherInningsInEitherSceneResumesAsItWasLeft) {
-  for (const int toss : {0, 1}) {
+  for (const auto& [edition, toss_setting] : {std::pair{Edition::Phone, 0}, {Edition::Phone, 1}, {Edition::Tv, 0}}) {
+    const int toss = toss_setting;
     const TemporaryFolder folder;
-    auto game = std::make_unique<HastyPlayer>(Edition::Phone, folder.path());
+    auto game = std::make_unique<HastyPlayer>(edition, folder.path());
     game->settings().SetInt("Toss", toss);
-    for (const char* button : {"TeamSelectionBtn", "FlagsBtn_13", "NextBtnOnTeamSelection", "SelectOvers"})
-      game->Press(button);
+    game->ChooseAnotherTeamAndTwoOvers();
     game->StartMatch();
     for (const char* scene : {toss ? "Bowling" : "Batting", toss ? "Batting" : "Bowling"}) {
       const bool first = std::string_view(scene) == (toss ? "Bowling" : "Batting");
@@ -46,15 +46,15 @@ TEST(WholeMatch, EitherInningsInEitherSceneResumesAsItWasLeft) {
       ASSERT_GE(left.size(), 3u);
       game->Quit();
 
-      game = std::make_unique<HastyPlayer>(Edition::Phone, folder.path());
-      game->Press("ResumeYes");
+      game = std::make_unique<HastyPlayer>(edition, folder.path());
+      game->Resume();
       ASSERT_TRUE(game->StepUntil(between_balls, 2));
       game->Step();
       EXPECT_EQ(game->PauseAndRead(), left);
     }
     ASSERT_TRUE(game->PlayUntil([&] { return game->ShowsResult(); }));
     game->Quit();
-    EXPECT_TRUE(HastyPlayer(Edition::Phone, folder.path()).CanPress("Play"));
+    EXPECT_TRUE(HastyPlayer(edition, folder.path()).CanPress("Play"));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "match/innings_rules.h"
+#include "match/scorecards.h"
 #include "platform/random.h"
 
 namespace wickora {
@@ -130,6 +131,20 @@ TEST(InningsRules, TheComputerChangesBowlersFromTheFootOfTheListWithinTheirQuota
     figures.bowler = NextBowler(figures, side, 10);
   }
   EXPECT_THAT(bowlers, ElementsAre(10, 9, 10, 9, 8, 8, 8));
+}
+
+TEST(Scorecard, EconomyHasTwoDecimalsAndNoLeadingZero) {
+  const auto economy = [](int runs, int overs, int balls) {
+    PlayerData bowler(10, "", role::kBowler, "", "", "");
+    bowler.RunCoceededByThisBowler_ = runs;
+    bowler.OverBowledByBowler_ = overs;
+    bowler.BowlsBowledByBowler_ = balls;
+    return EconomyText(bowler);
+  };
+  EXPECT_EQ(economy(7, 1, 3), "4.67");
+  EXPECT_EQ(economy(3, 2, 4), "1.13");
+  EXPECT_EQ(economy(1, 2, 0), ".50");
+  EXPECT_EQ(economy(1, 0, 0), "0.00");
 }
 
 }  // namespace

@@ -21,13 +21,14 @@ class HastyPlayer : public TestGame {
     EXPECT_TRUE(StepUntil([this] { return CanPress("Play") || CanPress("ResumeYes"); }, 5));
   }
 
-  void StartMatch() {
-    if (!tv_) return Press("Play");
-    for (const Key key : {Key::Left, Key::Left, Key::Return}) {
-      TapKey(key);
-      Step(2);
-    }
+  void ChooseAnotherTeamAndTwoOvers() {
+    if (tv_) return Keys({Key::Up, Key::Right, Key::Right, Key::Up, Key::Left, Key::Left});
+    for (const char* button : {"TeamSelectionBtn", "FlagsBtn_13", "NextBtnOnTeamSelection", "SelectOvers"})
+      Press(button);
   }
+
+  void StartMatch() { tv_ ? Keys({Key::Left, Key::Left, Key::Return}) : Press("Play"); }
+  void Resume() { tv_ ? Keys({Key::Return}) : Press("ResumeYes"); }
 
   bool PlayUntil(const std::function<bool()>& done) {
     return StepUntil(
@@ -44,7 +45,7 @@ class HastyPlayer : public TestGame {
   bool BetweenBalls() {
     const Object* manager = engine().scene().Find(scene() == "Batting" ? "GameManager" : "BowlingManager");
     return manager && !manager->Get<InningsManager>()->delivery().bowled && TextOf("TotalScore_") &&
-           CanPress("pausebtn_");
+           !manager->Get<InningsManager>()->PanelShowing();
   }
 
   // Every text of the score bar and of each scorecard, with the game paused.
@@ -54,7 +55,8 @@ class HastyPlayer : public TestGame {
     for (const View::Text& text : Look().texts) {
       if (bar.FindChild(text.name) && text.name.ends_with('_')) pages["bar"].push_back(text.name + "=" + text.text);
     }
-    Press("pausebtn_");
+    tv_ ? TapKey(Key::Escape) : Press("pausebtn_");
+    Step(2);
     for (const View::Button& tab : Look().buttons) {
       if (!tab.name.starts_with("ScoreCardBtn")) continue;
       Swipe(tab.centre, tab.centre, 0);
@@ -64,6 +66,13 @@ class HastyPlayer : public TestGame {
   }
 
  private:
+  void Keys(std::initializer_list<Key> keys) {
+    for (const Key key : keys) {
+      TapKey(key);
+      Step(2);
+    }
+  }
+
   bool BallArrives() {
     const auto ball = Ball();
     const bool tutorial_waits = engine().time_scale() == 0;

@@ -124,7 +124,7 @@ MatchPanels::ResultPanel AddResultPanel(MatchCast& cast, Object& screen, MatchPa
   dialog.title.object().SetName("MainTextOnPausePanel_");
   dialog.root.Hide();
   const Action leave = [&panels] { panels.ExitBtn(); };
-  Button& home = MenuButton(dialog.body, "homebutton", Icon::Home, "MAIN MENU", At(anchor::kBottom, 0, -48, 280, 62),
+  Button& home = MenuButton(dialog.body, "homebutton", Icon::Home, "MAIN MENU", At(anchor::kBottom, 0, -48, 232, 62),
                             leave, Tone::Primary);
   home.focused = IsTvEdition(cast.scene.engine());
   AddTapPrompt(dialog.body, "quickPanelEnd", "MatchEndText", ContinuePrompt(cast.scene.engine()),

@@ -52,7 +52,7 @@ void AddCoinFlip(Object& stage) {
   std::vector<PoseKey> keys;
   for (int i = 0; i <= kKeys; ++i) {
     const float part = static_cast<float>(i) / kKeys;
-    const Vec3 along = Lerp(Vec3(-0.15f, 1.25f, 0.55f), Vec3(0, 0.03f, -0.5f), part);
+    const Vec3 along = Lerp(Vec3(-0.15f, 1.25f, 0.55f), Vec3(0, 0.03f, 0.1f), part);
     keys.push_back({part * kFlightSeconds, along + kUp * 5.6f * part * (1 - part), {1800 * part, 0, 0}});
   }
   MoveAlong(flight, coin, {.tracks = {keys}, .eases = false});
@@ -74,6 +74,13 @@ Object& AddHandshake(Object& root, const MenuTeams& teams) {
   return stage.SetActive(false);
 }
 
+// In the gap between the toss's result and the first anthem.
+void AddCaptainsRemark(Object& stage, MainMenuCommentry& commentary) {
+  Object& cue = stage.CreateChild("CaptainsCue");
+  MoveAlong(cue, cue, {.tracks = {{{0}, {5}}}, .events = {{3.75f, "CaptainsAreOut"}}})
+      .Bind("CaptainsAreOut", [&commentary] { commentary.PlayDesiredClip(MainMenuCommentry::Remark::CaptainsAreOut); });
+}
+
 void AddTossFlag(MenuTeams& teams, Parent banner, WhichTeam side) {
   const bool mine = side == WhichTeam::My;
   Widget& end = Group(banner, "Side", At(mine ? anchor::kLeft : anchor::kRight, mine ? 22 : -22, 0, 88, 96));
@@ -85,6 +92,7 @@ void AddTossFlag(MenuTeams& teams, Parent banner, WhichTeam side) {
 
 Text& AddToss(Object& root, MenuTeams& teams, TossManager& toss, MainMenuCommentry& commentary, Object& anthem_scene) {
   Object& stage = AddHandshake(root, teams);
+  AddCaptainsRemark(stage, commentary);
   Canvas& screen = Screen(stage, "TossScreen");
   Button& skip = AddSkipButton(screen, "SkiptossScene", "tossSkipText_", At(anchor::kTopRight, -28, 28, 300, 50),
                                [&toss] { toss.SkiptossScene(); });
@@ -162,7 +170,7 @@ Text& AddAnthems(Object& root, Object& stage, MenuTeams& teams, TossManager& tos
   Canvas& screen = Screen(stage, "AnthemScreen");
   Button& skip =
       AddSkipButton(screen, "skipBtn_", "SkipbtnText", At(28, 28, 300, 50), [&anthems] { anthems.SkipBtnFunc(); });
-  Picture& selection = Panel(screen, "BowlBatSelection_", At(anchor::kRight, -28, 0, 400, 664));
+  Picture& selection = Panel(screen, "BowlBatSelection_", At(anchor::kTopRight, -28, 28, 400, 664));
   anthems.links = {
       .teamSelectionScript_ = teams.settings,
       .tossManager_ = toss,
@@ -174,8 +182,9 @@ Text& AddAnthems(Object& root, Object& stage, MenuTeams& teams, TossManager& tos
       .captions = {AddAnthemCaption(screen, teams, kSides[0]), AddAnthemCaption(screen, teams, kSides[1])},
       .KeeperObject_ = {lines[0].keeper, lines[1].keeper},
       .BatsmanObject_ = {lines[0].batsman, lines[1].batsman},
-      .BowlersNames_ = AddPlayerBoard(selection, "BowlersNames_", Inset(14, 92, 14, 14), {.shows_hands = true},
+      .BowlersNames_ = AddPlayerBoard(selection, "BowlersNames_", Strip(92, 558, 14), {.shows_hands = true},
                                       [&anthems](int row) { anthems.PlayerSelectedBtn(row); }),
+      .BowlBatSelection_ = selection,
       .WhatSelectText_ = Title(selection, "WhatSelectText_", "", Strip(16, 40, 16), 28),
       .selection_hint = Caption(selection, "", Strip(56, 24, 16), TextAlign::Centre),
       .skipBtn_ = skip,

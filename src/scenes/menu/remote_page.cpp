@@ -75,7 +75,7 @@ LinkPanel AddLinkPanel(Parent page) {
   Picture& panel = Panel(page, "LinkStatus", At(anchor::kTopRight, -28, 28, 392, 66));
   Caption(panel, "NETWORK", At(58, 10, 130, 22));
   Caption(panel, "HEADSET", At(246, 10, 130, 22));
-  Picture& headset = Symbol(panel, "QuestMode_", Icon::Headset, At(-62, 9, 48, 48), kPureGreen);
+  Picture& headset = Symbol(panel, "QuestMode_", Icon::Headset, At(340, 5, 30, 30), kPureGreen);
   headset.Hide();
   const LinkStatus status{
       .ConnectivityStatusImage_ = Box(panel, "ConnectivityStatusImage_", At(212, 23, 20, 20), kPureRed, kRound),

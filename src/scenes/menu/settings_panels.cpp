@@ -36,7 +36,7 @@ void AddInkedLine(Button& card, Icon icon, std::string words, float y) {
 }  // namespace
 
 Action BuildSettingsPanel(MenuCast& cast) {
-  const DialogParts dialog = ClosableDialog(cast, "SettingsPanel", "SETTINGS", {1040, 500}, "BackFromSettings");
+  const DialogParts dialog = ClosableDialog(cast, "SettingsPanel", "SETTINGS", {1040, 468}, "BackFromSettings");
   auto& panel = dialog.root.object().Add<SettingsPanel>();
   Widget& play = Group(dialog.body, "PlaySettings", Share(0, 0.02f, 0.475f, 1));
   Widget& devices = Group(dialog.body, "DeviceSettings", Share(0.525f, 0.02f, 1, 1));
@@ -55,7 +55,7 @@ Action BuildSettingsPanel(MenuCast& cast) {
   PushButton(bat, "SaveBatNetworkSettings", "SAVE", Share(0.78f, 0, 1, 1),
              [&panel] { panel.SaveBatNetworkSettings(); });
   Text& updated =
-      Label(bat, "UpdatedTxtBat_", "Saved", At(anchor::kTopRight, 0, 68, 104, 26), {.size = 19, .color = kGreen});
+      Label(bat, "UpdatedTxtBat_", "Saved", At(anchor::kTopRight, 0, -32, 104, 26), {.size = 19, .color = kGreen});
   updated.Hide();
 
   panel.links = {

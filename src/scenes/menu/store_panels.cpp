@@ -8,11 +8,19 @@ namespace wickora {
 
 using namespace theme;
 
+namespace {
+
+Button& CloseButton(const DialogParts& dialog, std::string_view name) {
+  return *dialog.panel.object().FindChild(name)->Get<Button>();
+}
+
+}  // namespace
+
 Action BuildKitStore(MenuCast& cast) {
   constexpr std::array kKitNames{"CLASSIC", "HOOPS", "SASH"};
   const DialogParts dialog = ClosableDialog(cast, "StorePanel", "KIT STORE", {1000, 600}, "BackBtnOnStore");
   auto& store = dialog.root.object().Add<KitStore>();
-  dialog.panel.object().FindChild("BackBtnOnStore")->Get<Button>()->on_click = [&store] { store.BackBtnOnStore(); };
+  CloseButton(dialog, "BackBtnOnStore").on_click = [&store] { store.BackBtnOnStore(); };
   CoinPill(dialog.panel, At(24, 16, 160, 48));
 
   std::vector<Ref<Picture>> pictures;
@@ -42,6 +50,8 @@ Action BuildKitStore(MenuCast& cast) {
 Action BuildRewardPanel(MenuCast& cast) {
   const DialogParts dialog = ClosableDialog(cast, "RewardPanel", "DAILY COINS", {520, 470}, "BackFromReward");
   auto& reward = dialog.root.object().Add<DailyReward>();
+  reward.mainMenu_ = cast.page;
+  CloseButton(dialog, "BackFromReward").on_click = [&reward] { reward.BackFromReward(); };
   Symbol(dialog.body, "Coin", Icon::Coin, At(anchor::kTop, -106, 70, 92, 92), Rgb(0xd99a14)).rotation = -18;
   Symbol(dialog.body, "Coin", Icon::Coin, At(anchor::kTop, 106, 70, 92, 92), Rgb(0xd99a14)).rotation = 18;
   Box(dialog.body, "CoinBack", At(anchor::kTop, 0, 18, 140, 140), Rgb(0x9a6400), kRound);
@@ -50,7 +60,7 @@ Action BuildRewardPanel(MenuCast& cast) {
   PushButton(
       dialog.body, "ClaimButton", "CLAIM", At(anchor::kBottom, 0, 0, 472, 72), [&reward] { reward.ClaimButton(); },
       Tone::Primary);
-  return [&root = dialog.root] { root.Show(); };
+  return [&reward] { reward.GetFreeCoinsPanel(); };
 }
 
 Action BuildNotice(MenuCast& cast, const std::string& name, std::string title, std::string words, Icon icon) {

@@ -7,6 +7,16 @@
 #include "scenes/sound.h"
 
 namespace wickora {
+namespace {
+
+Text& AddRowHeading(Widget& row, std::string name, std::string words) {
+  Text& heading = theme::Title(row, std::move(name), std::move(words), At(10, -54, 420, 44), 32);
+  heading.align = TextAlign::Left;
+  return heading;
+}
+
+}  // namespace
+
 FrontPage BuildTvPage(MenuCast& cast) {
   using namespace theme;
   using Item = ScrollManagerMine::Item;
@@ -22,7 +32,7 @@ FrontPage BuildTvPage(MenuCast& cast) {
   tiles.Command(Item::kPlay, "Play", "PLAY", Icon::Play, Tone::Primary);
   tiles.Command(Item::kQuit, "ExitScreenBtn", "QUIT", Icon::Power);
   tiles.Command(Item::kBackToMatch, "BackToMatch", "MATCH", Icon::Left);
-  tiles.Command(Item::kOnward, "Onward", "BACK", Icon::Right);
+  tiles.Command(Item::kOnward, "Onward", "MENU", Icon::Right);
   Button& forward = tiles.Command(Item::kPlay, "ForwardBtn_", "HEADSET", Icon::Right, Tone::Primary);
   forward.Hide();
   Text& hand = tiles.Value(Item::kHand, "HandTxt_", "BATTING HAND");
@@ -52,9 +62,8 @@ FrontPage BuildTvPage(MenuCast& cast) {
       .ViberationText_ = vibration,
   };
   const Place note = At(anchor::kCentre, 0, 12, 64, 64);
-  Text& heading = Title(cast.page, "MainTextHeader_", "QUICK PLAY", At(anchor::kBottom, -450, -248, 320, 44), 32);
-  heading.align = TextAlign::Left;
-  return {.MainTextHeader_ = heading,
+  AddRowHeading(tiles.headset_row, "HeadsetHeading", "HEADSET SETTINGS");
+  return {.MainTextHeader_ = AddRowHeading(tiles.normal_row, "MainTextHeader_", "QUICK PLAY"),
           .OverText_ = overs,
           .soundOn = Symbol(music, "soundOnTv", Icon::Music, note),
           .soundOff = Symbol(music, "soundOffTv", Icon::Muted, note, kMuted)};
