@@ -2,6 +2,7 @@
 
 #include "batting/shot_model.h"
 #include "bowling/ball.h"
+#include "core/sounds.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/body.h"
@@ -24,6 +25,15 @@ void Batsman::OnCreate() {
 }
 
 void Batsman::ManageSpeedOfBatsmanAnimator() { anim().speed = 1; }
+
+void Batsman::PlaybatSound(int index_) {
+  constexpr const char* clips_[] = {sounds::kBatSoft, sounds::kBatMedium, sounds::kBatHard};
+  index_ >= 0 && index_ < std::ssize(clips_) ? rig->source_->Play(clips_[index_]) : rig->source_->Play();
+}
+
+void Batsman::SoftenIfDefending() {
+  if (std::exchange(DefensiveMode_, false)) ForceAmount_ /= 3;
+}
 
 bool Batsman::IsLeftHanded() const { return object().local_scale().x < 0; }
 

@@ -29,6 +29,8 @@ class Batsman : public Component {
   // Clip events: the bat meets the ball, with the stroke's direction index; the stroke is over.
   virtual void AdFakeForceOverBall(int direction_index) = 0;
   void ManageSpeedOfBatsmanAnimator();
+  // The soft, middling or hard sound of the bat; for any other index, the last one again.
+  void PlaybatSound(int index_);
 
   // Readies him for the next ball.
   virtual void CallResetFunction() = 0;
@@ -42,6 +44,8 @@ class Batsman : public Component {
   // A stroke is going to connect, or has.
   bool CreateFakeBall_ = false;
   ShotName ShotName_ = ShotName::None;
+  // A computer batsman's next stroke is only a block.
+  bool DefensiveMode_ = false;
 
   void OnCreate() override;
 
@@ -56,6 +60,8 @@ class Batsman : public Component {
   // The ball that he is watching, which he keeps in mind even while it is hidden; null when there is none.
   BallScript* WatchBall();
   void MeasureBall(const BallScript& ball);
+  // Takes most of the force out of a block.
+  void SoftenIfDefending();
   // Plays the stroke's clip. None plays nothing.
   void PlayStroke(ShotName stroke);
   // One frame of a stroke that is going to connect. The timing table paces strokes for a medium-paced ball; for a

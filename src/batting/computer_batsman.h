@@ -22,6 +22,13 @@ class BatsmanAI final : public Striker {
   Wiring<Links> links{this};
 
   void AdFakeForceOverBall(int direction_index) override;
+  void CallResetFunction() override;
+
+  // For clips to raise. Ours do not: the stroke hides the ball by itself, and the stumps report their own fall.
+  // Stops the delivered ball and hides it, unless he is ducking it.
+  void SomeDelay1();
+  // He is bowled, and the camera turns to the bowler.
+  void OutFunc();
   void OnEnable() override;
   void OnFrame() override;
 
@@ -29,11 +36,15 @@ class BatsmanAI final : public Striker {
   void ReadDeveloperKey();
   void FaceBall(BallScript& ball);
   void PlayShot();
+  ShotName PlayYourShot();
+  void ShowBowler();
   TimingGrade GetTheShotAccuracyRandomly();
   void ShouldTakeRun(const BallScript& ball);
   void RunNowFunc();
 
   ComputerPlay play_;
+  bool duck_ = false;
+  bool AnimationCompleted_ = false;  // OutFunc has run.
 };
 
 }  // namespace wickora

@@ -1,5 +1,6 @@
 #include "batting/computer_play.h"
 
+#include <utility>
 #include "batting/computer_strokes.h"
 #include "bowling/ball.h"
 #include "platform/random.h"
@@ -18,7 +19,7 @@ constexpr float kVanishingDistance = 2;
 
 }  // namespace
 
-ComputerPlay::ComputerPlay(Random& random) : connects(random.Int(0, 5) != 0) {}
+ComputerPlay::ComputerPlay(Random& random) : shotPlayingProbability_(random.Int(0, 5)) {}
 
 bool ComputerPlay::PlayerAdjustment(Object& batsman, Vec3 spot, float frame_time) {
   const float across = spot.x - batsman.position().x;
@@ -29,13 +30,11 @@ bool ComputerPlay::PlayerAdjustment(Object& batsman, Vec3 spot, float frame_time
 }
 
 bool ComputerPlay::TimeToPlay(float distance) {
-  if (played_ || distance >= kStrokeDistance) return false;
-  played_ = true;
-  return true;
+  return distance < kStrokeDistance && std::exchange(Ball_is_about_to_deliver, false);
 }
 
 void ComputerPlay::HideBallForStroke(BallScript& ball, float distance, ShotName stroke) const {
-  if (distance < kVanishingDistance && connects && !ball.HittedWithBat_ && !IsEvasion(stroke)) {
+  if (distance < kVanishingDistance && connects() && !ball.HittedWithBat_ && !IsEvasion(stroke)) {
     ball.object().SetActive(false);
   }
 }

@@ -23,12 +23,14 @@ class ComputerPlay {
   // A ball that he is about to hit vanishes into the stroke, so that it cannot bowl him first.
   void HideBallForStroke(BallScript& ball, float distance, ShotName stroke) const;
 
-  bool connects = true;
+  bool connects() const { return shotPlayingProbability_ != 0; }
+
+  int shotPlayingProbability_ = 1;  // 0 is the miss.
   // How far to his leg side the ball will pitch.
   float DistanceX_with_player = 0;
 
  private:
-  bool played_ = false;
+  bool Ball_is_about_to_deliver = true;  // He has yet to play at it.
 };
 
 }  // namespace wickora

@@ -8,8 +8,9 @@
 namespace wickora {
 namespace {
 
-// How far the batsman may wander, as (x, z).
-constexpr Rect kCrease{{-1, 6.4f}, {1, 7.7f}};
+// How far the batsman may wander.
+constexpr float minboundaryPointX = -1, maxboundaryPointX = 1;
+constexpr float minboundaryPointZ = 6.4f, maxboundaryPointZ = 7.7f;
 
 // A drag makes one step for each such stretch, in canvas units.
 constexpr float SWIPE_THRESHOLD = 20;
@@ -22,8 +23,8 @@ float StickDirection(float axis) { return std::abs(axis) >= 0.5f ? glm::sign(axi
 
 void StepAtCrease(Object& batsman, Vec3 step) {
   const Vec3 position = batsman.position();
-  if (step.x > 0 ? position.x > kCrease.max.x : position.x < kCrease.min.x) step.x = 0;
-  if (step.z > 0 ? position.z > kCrease.max.y : position.z < kCrease.min.y) step.z = 0;
+  if (step.x > 0 ? position.x > maxboundaryPointX : position.x < minboundaryPointX) step.x = 0;
+  if (step.z > 0 ? position.z > maxboundaryPointZ : position.z < minboundaryPointZ) step.z = 0;
   batsman.Move(step);
 }
 
@@ -39,16 +40,17 @@ void MovePlayerBeforeShot::FollowFingers() {
   for (const Touch& touch : input().touches()) {
     if (touch.on_widget || touch.phase == TouchPhase::Stationary) continue;
     if (touch.phase == TouchPhase::Began) fingerUp = touch.position;
-    CheckSwipe(touch.position);
+    if (touch.phase == TouchPhase::Ended || !detectSwipeOnlyAfterRelease) CheckSwipe(touch.position);
   }
 }
 
-void MovePlayerBeforeShot::CheckSwipe(Vec2 finger) {
-  const Vec2 drag = finger - fingerUp;
+void MovePlayerBeforeShot::CheckSwipe(Vec2 fingerDown) {
+  const Vec2 drag = fingerDown - fingerUp;
   const Vec2 length = glm::abs(drag);
   if (std::max(length.x, length.y) <= SWIPE_THRESHOLD || length.x == length.y) return;
+  engine().log().Debug("{}", length.x > length.y ? "Horizontal" : "Vertical");
   if (length.x > length.y) StepAtCrease(object(), kRight * (glm::sign(drag.x) * kDragSpeed * frame_time()));
-  fingerUp = finger;
+  fingerUp = fingerDown;
 }
 
 void MovePlayerBeforeShot::FollowStick() {

@@ -14,6 +14,8 @@ class MovePlayerBeforeShot final : public Component {
   // Drags move him; otherwise the stick does, if SwipeControl_ allows it.
   bool MoveOverTouch_ = true;
   bool SwipeControl_ = true;
+  // A drag makes its one step when the finger lifts.
+  bool detectSwipeOnlyAfterRelease = false;
   // The stick is moving him.
   bool CurrentlyMoving_ = false;
 
@@ -21,7 +23,7 @@ class MovePlayerBeforeShot final : public Component {
 
  private:
   void FollowFingers();
-  void CheckSwipe(Vec2 finger);
+  void CheckSwipe(Vec2 fingerDown);
   void FollowStick();
 
   // Where the finger was when it came down, or last made a step.

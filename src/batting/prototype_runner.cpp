@@ -8,7 +8,7 @@
 namespace wickora {
 
 void RunScript::Reset(Position position) {
-  has_completed_a_run_ = Run_ = CurrentlyRunning_ = false;
+  OnlyOnce_ = Run_ = CurrentlyRunning_ = false;
   links->BatsmanAnimator_->Fire("IdleState");
   on_right_side_ = position == Position::TakeLeftPosition;
   object().SetPose(links->NonStrikerIdleTransform_[static_cast<int>(position)]);
@@ -24,13 +24,13 @@ void RunScript::OnFrame() {
 
 void RunScript::RunOn() {
   const Vec3 crease = (on_right_side_ ? links->RightSideCreases_ : links->LeftSideCreases_)[GoingBack_ ? 1 : 0];
-  object().SetPosition(MoveTowards(object().position(), crease, RunningSpeed_ * frame_time()));
+  MoveTowardsTarget(object(), crease, RunningSpeed_ * frame_time());
   if (!CurrentlyRunning_) {
     CurrentlyRunning_ = true;
     links->anim_->Fire("Run");
-    if (has_completed_a_run_) object().SetRotation(FromYaw(180) * object().rotation());
+    if (OnlyOnce_) object().SetRotation(FromYaw(180) * object().rotation());
   } else if (std::abs(object().position().z - crease.z) <= 1) {
-    has_completed_a_run_ = true;
+    OnlyOnce_ = true;
     Run_ = CurrentlyRunning_ = false;
     GoingBack_ = !GoingBack_;
     links->anim_->Fire("Stop");

@@ -42,7 +42,7 @@ class RunScript final : public Component {
   bool on_right_side_ = true;
   bool CurrentlyRunning_ = false;
   bool GoingBack_ = false;
-  bool has_completed_a_run_ = false;
+  bool OnlyOnce_ = false;  // He has completed a run.
 };
 
 }  // namespace wickora

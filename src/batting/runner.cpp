@@ -1,6 +1,8 @@
 #include "batting/runner.h"
 
+#include <utility>
 #include "core/ground.h"
+#include "fielding/steering.h"
 #include "match/innings_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/scene/object.h"
@@ -66,6 +68,7 @@ void NonStrikerBatsman::DiveNow() {
 }
 
 void NonStrikerBatsman::OnFrame() {
+  if (ball_.CompleteThisAIRun_ && !ball_.Run_ && !links->partner->running()) StopRun();
   if (!ball_.has_run) return;
   if (ball_.DiveDone_) return SlideHome();
   if (ball_.Run_) ShouldTakeRun();
@@ -81,7 +84,7 @@ void NonStrikerBatsman::ShouldTakeRun() {
   }
   // Asked for in every frame, because a stroke is played to its end first.
   FireAndRecord(*links->anim_, nonStri_().tempRun_ < kMostRuns ? "Run" : "Stop");
-  object().SetPosition(MoveTowards(object().position(), crease, ground::kRunnerSpeed * frame_time()));
+  MoveTowardsTarget(object(), crease, ground::kRunnerSpeed * frame_time());
 }
 
 void NonStrikerBatsman::PohanchGya() {
@@ -101,7 +104,7 @@ void NonStrikerBatsman::SlideHome() {
   const Vec3 crease = Crease(!forward_);
   const float short_by = glm::distance(object().position(), crease) - kReachAtFullLength;
   if (short_by <= 0) return;
-  object().SetPosition(MoveTowards(object().position(), crease, std::min(short_by, kSlideSpeed * frame_time())));
+  MoveTowardsTarget(object(), crease, std::min(short_by, kSlideSpeed * frame_time()));
 }
 
 void NonStrikerBatsman::TurnForTheRun() {
@@ -109,6 +112,12 @@ void NonStrikerBatsman::TurnForTheRun() {
 }
 
 void NonStrikerBatsman::StopRun() {
+  if (ball_.over) return;
+  ExecuteTheCurrentRun();
+  After(kScoringDelay, [this] { DecideStrikerNow(); });
+}
+
+void NonStrikerBatsman::ExecuteTheCurrentRun() {
   if (ball_.over) return;
   NonStrikerBatsman& partner = *links->partner;
   const bool short_of_ground = RunExectionGenral();
@@ -118,8 +127,18 @@ void NonStrikerBatsman::StopRun() {
   if (counter.links->partner->dived() && counter.CanCancelRun()) counter.CountRun();
   BothBatsmanStop();
   if (short_of_ground) return YouAreOut();
-  if (partner_short_of_ground) return partner.YouAreOut();
-  After(kScoringDelay, [this] { links->manager_->ScoreCompletedRuns(); });
+  if (partner_short_of_ground) partner.YouAreOut();
+}
+
+void NonStrikerBatsman::DecideStrikerNow() { links->manager_->ScoreCompletedRuns(); }
+
+void NonStrikerBatsman::BatsmanOutMP() {
+  BothBatsmanStop();
+  if (!GotOut_) YouAreOut();
+}
+
+void NonStrikerBatsman::DiscountRunWhenBoundary() {
+  if (std::exchange(nonStri_().tempRun_, 0) > 0) links->manager_->DiscountCompletedRuns();
 }
 
 bool NonStrikerBatsman::RunExectionGenral() {
@@ -129,7 +148,7 @@ bool NonStrikerBatsman::RunExectionGenral() {
 
 void NonStrikerBatsman::YouAreOut() {
   GotOut_ = true;
-  links->break_wicket(ThrowSide_);
+  links->BatsmanRunOut(ThrowSide_);
   links->manager_->PlayerGotOut(DismissalKind::RunOut);
   links->manager_->SoundManagement(SoundCue::Roar);
 }

@@ -22,7 +22,7 @@ class NonStrikerBatsman final : public Component {
     Link<NonStrikerBatsman> partner;
     Link<InningsManager> manager_;
     // Has the bowler or the keeper break the wicket at that end.
-    std::function<void(ThrowSide)> break_wicket;
+    std::function<void(ThrowSide)> BatsmanRunOut;
     // The computer's batsmen have no dive button.
     bool dives_unbidden;
   };
@@ -36,6 +36,14 @@ class NonStrikerBatsman final : public Component {
   // The throw has arrived at ThrowSide_: both stop, a man short of his ground is run out, and the runs are scored a
   // second later. Call it on either runner; only the first call of a ball counts.
   void StopRun();
+  // The stop and the judgement alone.
+  void ExecuteTheCurrentRun();
+  // The ball has been picked up: they finish the run that they are on, and take no other.
+  void YouShouldStopNow() { ball_.CompleteThisAIRun_ = true; }
+  // Both stop and this runner is run out, wherever he is.
+  void BatsmanOutMP();
+  // A boundary stands in place of this ball's runs: they are taken back, and the man who faced is on strike again.
+  void DiscountRunWhenBoundary();
   // Both pull up, unjudged, and run no more this ball: after a boundary, a wicket or a pick-up by bowler or keeper.
   void BothBatsmanStop();
 
@@ -65,6 +73,7 @@ class NonStrikerBatsman final : public Component {
     bool Run_ = false;
     bool RunCanceled_ = false;
     bool DiveDone_ = false;
+    bool CompleteThisAIRun_ = false;
     bool has_run = false;
     bool over = false;
     float lane_x = 0;
@@ -82,6 +91,8 @@ class NonStrikerBatsman final : public Component {
   // The judgement when the throw arrives; true when he is short of his ground.
   bool RunExectionGenral();
   void YouAreOut();
+  // The score step.
+  void DecideStrikerNow();
   void PullUp();
   void SlideHome();
   void TurnForTheRun();

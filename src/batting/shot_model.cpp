@@ -22,7 +22,8 @@ constexpr Vec3 kMirror{-1, 1, 1};
 
 }  // namespace
 
-ShotName OneCommonScript::DecideTheShot(float SwipeDirectio, bool SameHands) {
+ShotName OneCommonScript::DecideTheShot(float SwipeDirectio, bool SameHands, BallSwingingKinds BallStatus) {
+  if (BallStatus != BallSwingingKinds::Straight) return ShotName::None;
   const Vec3 spot = links->BallPitchingPoint_->position();
   const float line = (spot.x - object().position().x) * glm::sign(links->batsman_->local_scale().x);
   return PlayerStroke({.length = spot.z, .line = line}, SwipeDirectio, SameHands, random());

@@ -27,8 +27,9 @@ class OneCommonScript final : public Component {
   };
   Wiring<Links> links{this};
 
-  // The stroke for the present pitching spot. A positive direction is the off side.
-  ShotName DecideTheShot(float SwipeDirectio, bool SameHands);
+  // The stroke for the present pitching spot. A positive direction is the off side. A swinging ball has none.
+  ShotName DecideTheShot(float SwipeDirectio, bool SameHands,
+                         BallSwingingKinds BallStatus = BallSwingingKinds::Straight);
   // Aims the launch point of a stroke clip's direction index and returns it.
   Object& GetThisDirectionOfShot(int index, bool LofPressed);
   float GetTheForceOverBall(TimingGrade grade);

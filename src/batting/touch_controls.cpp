@@ -6,6 +6,7 @@
 #include "batting/pre_shot_movement.h"
 #include "platform/input/input.h"
 #include "platform/scene/object.h"
+#include "presentation/camera_rigs.h"
 
 namespace wickora {
 namespace {
@@ -28,17 +29,23 @@ void TouchControls::OnFrame() {
 void TouchControls::TurnArrow() {
   const Vec2 drag{-input().axis(Axis::MouseX), input().axis(Axis::MouseY)};
   if (drag == Vec2(0)) {
-    if (input().axis(Axis::Horizontal2) == 0) arrow_snapped_ = false;
+    if (input().axis(Axis::Horizontal2) == 0) OnlyOnce_ = false;
+    if (input().touches().empty()) PointCameraAt(0);
     return;
   }
+  if (links->Readybtn_ && links->Readybtn_->showing()) PointCameraAt(1);
   Report(Zone::Aim);
   const float angle = glm::degrees(std::atan2(drag.y, drag.x));
-  if (!std::exchange(arrow_snapped_, true)) CurrentAngleY_ = angle;
+  if (!std::exchange(OnlyOnce_, true)) CurrentAngleY_ = angle;
   if (glm::length(drag) > kSlowestAimingDrag) {
     CurrentAngleY_ = LerpAngle(CurrentAngleY_, angle, RotationSpeed_ * frame_time());
   }
   CurrentAngleY_ = glm::mod(CurrentAngleY_, 360.0f);
   object().SetRotation(FromYaw(CurrentAngleY_));
+}
+
+void TouchControls::PointCameraAt(int target) {
+  if (links->MainCamera_) links->MainCamera_->target = links->CameraTarget_[target];
 }
 
 void TouchControls::SideStep() {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include "platform/scene/component.h"
 
 namespace wickora {
+
+class SmoothCameraOrbit;
 
 // The second touch scheme, on its aiming arrow. One zone of the screen turns the arrow, one side-steps the batsman
 // and one plays the stroke: up to loft it, down to keep it on the ground.
@@ -12,6 +15,11 @@ class TouchControls final : public Component {
  public:
   struct Links {
     Link<Object> Batsman_;
+    // Optional, for a scene that waits at a ready button: while the player aims then, the chase camera turns from its
+    // first target to its second.
+    Ref<SmoothCameraOrbit> MainCamera_;
+    Ref<Object> Readybtn_;
+    std::array<Ref<Object>, 2> CameraTarget_;
   };
   Wiring<Links> links{this};
 
@@ -35,11 +43,12 @@ class TouchControls final : public Component {
 
  private:
   void TurnArrow();
+  void PointCameraAt(int target);
   void SideStep();
   void ReadShotSwipe();
   void Report(Zone zone) const;
 
-  bool arrow_snapped_ = false;
+  bool OnlyOnce_ = false;  // The arrow has snapped to this drag.
   bool shot_zone_moved_ = false;
   float CountTime_ = 0;
 };

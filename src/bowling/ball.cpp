@@ -77,12 +77,12 @@ void BallScript::Bounce() {
 }
 
 void BallScript::FindPointsOfBall() {
-  if (!prediction_scheduled_) InititalPos_ = position();
+  if (!OnlyOnce_) InititalPos_ = position();
   SchedulePrediction(kPredictionDelay);
 }
 
 void BallScript::SchedulePrediction(float delay) {
-  if (!std::exchange(prediction_scheduled_, true)) After(delay, [this] { FindNewPoint(); });
+  if (!std::exchange(OnlyOnce_, true)) After(delay, [this] { FindNewPoint(); });
 }
 
 void BallScript::FindNewPoint() {

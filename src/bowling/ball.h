@@ -78,8 +78,8 @@ class BallScript : public Component {
 
   BallJudge* judge_;
   Vec3 RealInitialPos_{0};
-  Vec3 InititalPos_{0};  // Where the predicted direction is measured from.
-  bool prediction_scheduled_ = false;
+  Vec3 InititalPos_{0};    // Where the predicted direction is measured from.
+  bool OnlyOnce_ = false;  // The prediction has been scheduled.
 };
 
 // The ball of the object tagged "Ball", or null.

@@ -2,6 +2,7 @@
 
 #include "bowling/ball.h"
 #include "platform/physics/collider.h"
+#include "platform/render/ribbons.h"
 #include "platform/scene/engine.h"
 
 namespace wickora {
@@ -27,10 +28,17 @@ void CopyPositionOfBall::OnFrame() {
 
 void CopyPositionOfBall::Reset() { object().SetPosition(startPosition_); }
 
+void BallRayCast::OnStart() {
+  line_ = object().Add<LineRenderer>();
+  line_->color = Rgb(0x00ff00);
+}
+
 void BallRayCast::OnFrame() {
+  line_->points.clear();
   const std::optional<RayHit> hit = CastRay(scene(), object().position(), object().right(), range, mask);
   if (!hit) return;
   hitInfo = hit->object.tag();
+  line_->points = {object().position(), hit->object.position()};
   engine().log().Debug("Hit Info {}", hitInfo);
 }
 

@@ -10,6 +10,8 @@
 // Small helpers that watch the ball.
 namespace wickora {
 
+class LineRenderer;
+
 // Which of the three squares round the pitch a struck ball has crossed.
 class SquareCollisionManager final : public Component {
  public:
@@ -42,14 +44,18 @@ class CopyPositionOfBall final : public Component {
   Vec3 startPosition_{0};
 };
 
-// For debugging: logs what lies along its object's right axis.
+// For debugging: shows and logs what lies along its object's right axis.
 class BallRayCast final : public Component {
  public:
   float range = 100;
   std::uint32_t mask = ~0u;
   std::string hitInfo;  // The tag of the last thing hit.
 
+  void OnStart() override;
   void OnFrame() override;
+
+ private:
+  Ref<LineRenderer> line_;
 };
 
 }  // namespace wickora

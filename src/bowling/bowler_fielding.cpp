@@ -53,7 +53,7 @@ void BowlerFielding::FieldStruckBall(BallScript& ball) {
     // A ball that outruns him is the field's again.
     if (state_.chasing) LeaveBallToField();
     state_.GoNearToWicket_ = true;
-  } else if (!state_.Stop_) {
+  } else if (!state_.Stop_ && InFrontOfBatsman(ball)) {
     BallFielderKiRangeMeHA(ball);
   }
 }
@@ -70,7 +70,6 @@ void BowlerFielding::FieldBallOffTheBody(BallScript& ball) {
 
   WicketKeeperScript& keeper = *links->bowler->links->KeeperScript_;
   const bool keeper_has_it_covered = keeper.play().ShotPlayed_ || keeper.play().KeeperIsComing_;
-  const bool in_front_of_batsman = links->bowler->links->BatsmanScript_->object().position().z > ball.position().z;
 
   if (keeper_has_it_covered) {
     if (!std::exchange(state_.OnlyOnceFielderRun_, true)) LeaveBallToField();
@@ -78,13 +77,16 @@ void BowlerFielding::FieldBallOffTheBody(BallScript& ball) {
   } else if (keeper.play().KeeperGoingTowardsWicket_ && RangeOf(ball) > kRange) {
     ball.FindPointsOfBall();
     keeper.LeaveBallToField();
-  } else if (!in_front_of_batsman) {
+  } else if (InFrontOfBatsman(ball)) {
+    BallHittedWithBody(ball);
+  } else {
     state_.GoNearToWicket_ = true;
-  } else if (RangeOf(ball) <= kReach) {
-    BallPakro(ball);
-  } else if (!state_.Stop_) {
-    Chase(ball, kSprint);
   }
+}
+
+void BowlerFielding::BallHittedWithBody(BallScript& ball) {
+  if (RangeOf(ball) <= kReach) return BallPakro(ball);
+  if (!state_.Stop_) Chase(ball, kSprint);
 }
 
 void BowlerFielding::Chase(const BallScript& ball, float speed) {
@@ -131,7 +133,7 @@ void BowlerFielding::RunTowardsWicket(const BallScript& ball) {
 
 void BowlerFielding::RunTowards(Vec3 point, float speed) {
   RotateTowardsTarget(point);
-  object().SetPosition(MoveTowards(object().position(), {point.x, 0, point.z}, speed * frame_time()));
+  MoveTowardsTarget(object(), {point.x, 0, point.z}, speed * frame_time());
   if (!std::exchange(state_.Running_, true)) FireAndRecord(links->bowler->anim(), "Field");
 }
 
@@ -145,6 +147,11 @@ void BowlerFielding::Stop() {
 }
 
 void BowlerFielding::RotateTowardsTarget(Vec3 point) { TurnTowards(object(), point, rotationSpeed_ * frame_time()); }
+
+// By where he took guard, since he may be running.
+bool BowlerFielding::InFrontOfBatsman(const BallScript& ball) const {
+  return ball.position().z < links->bowler->links->BatsmanScript_->OrigionalPositionBatsman_.z;
+}
 
 float BowlerFielding::RangeOf(const BallScript& ball) const { return Distance(object(), ball.object()); }
 

@@ -46,6 +46,8 @@ class BowlerFielding final : public Component {
   void FieldBallOffTheBody(BallScript& ball);
   // The ball is within his range: he watches it, and goes after it once it has slowed.
   void BallFielderKiRangeMeHA(BallScript& ball);
+  // A ball that has dropped off the batsman is his to fetch.
+  void BallHittedWithBody(BallScript& ball);
   void Chase(const BallScript& ball, float speed);
   void LeaveBallToField();
   // He catches the ball or picks it up.
@@ -53,6 +55,7 @@ class BowlerFielding final : public Component {
   void RunTowardsWicket(const BallScript& ball);
   void RunTowards(Vec3 point, float speed);
   void Stand();
+  bool InFrontOfBatsman(const BallScript& ball) const;
   float RangeOf(const BallScript& ball) const;
 
   ThisBall state_;

@@ -2,8 +2,10 @@
 
 #include "batting/striker.h"
 #include "bowling/random_spot.h"
+#include "bowling/release_tables.h"
 #include "bowling/swing_and_turn.h"
 #include "core/settings_keys.h"
+#include "match/decision_sequence.h"
 #include "match/innings_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/scene/engine.h"
@@ -50,6 +52,14 @@ void BallThrowScript::OnRunUp() {
   stage->CameraAnim_->SetEnabled(IsSpin(BowlerKinds_));
   if (IsSpin(BowlerKinds_)) stage->CameraAnim_->Fire(IsLeftArm(BowlerKinds_) ? "SpinPlayLeft" : "SpinPlay");
 }
+
+// He has no fast table.
+void BallThrowScript::UseReleaseTable(Object& BallPos_, float& speed) {
+  if (IsSpin(BowlerKinds_)) return SpinBallSpeedAdjustment(BowlerKinds_, spot(), BallPos_, speed);
+  MediumBallSpeedAdjustment(BowlerKinds_, spot(), BallPos_, speed, random());
+}
+
+void BallThrowScript::ShowBattingCard() { manager().links->decisions->ShowBatsmanOutScene(); }
 
 void BallThrowScript::LockMovingSpot() {
   stage->movingSpot_->Lock();

@@ -29,12 +29,16 @@ class BallThrowScript final : public MatchBowler {
   // Lets the ball come on, if the tutorial is holding it; answers whether it was.
   bool DismissTutorial();
 
+  // Clip events.
   void LockMovingSpot() override;
+  // Cuts to the walk back. No clip raises it, since every wicket leads there by itself.
+  void ShowBattingCard();
 
  private:
   void OnMarkTaken() override;
   void OnRunUp() override;
   void OnRelease() override;
+  void UseReleaseTable(Object& BallPos_, float& speed) override;
   float Turn() override;
 
   void PlaceMainCamera();

@@ -10,7 +10,7 @@
 namespace wickora {
 namespace {
 
-constexpr float kUnitsPerPixel = 0.05f;
+constexpr float scaleDownDragBy = 0.05f;  // Units for each pixel.
 constexpr PitchBox kCarryingBox{-1.7f, 1.7f, 0, 8.7f};
 
 }  // namespace
@@ -28,8 +28,8 @@ void MarkerDraggerScript::OnBeginDrag(Vec2 finger) {
 void MarkerDraggerScript::OnDrag(Vec2 finger) {
   if (!start_) return;
   if (on_aim) on_aim();
-  const Vec2 push = (finger - start_->finger) * kUnitsPerPixel;
-  links->marker->SetPosition(Bounds().Clamp(start_->marker + Vec3(push.x, 0, push.y)));
+  const Vec2 push = (finger - start_->startTouchPosition) * scaleDownDragBy;
+  links->marker->SetPosition(Bounds().Clamp(start_->markerStartTouchPosition + Vec3(push.x, 0, push.y)));
 }
 
 PitchBox MarkerDraggerScript_::Bounds() const {
@@ -48,7 +48,7 @@ void PitchingSpotControls::OnFrame() {
 void DragOverTouch::OnFrame() {
   const std::vector<Touch>& touches = input().touches();
   if (touches.size() != 1 || touches[0].phase == TouchPhase::Ended) {
-    dragging_ = false;
+    dragging = false;
     return;
   }
   const Camera& camera = *links->camera;
@@ -57,11 +57,12 @@ void DragOverTouch::OnFrame() {
 
   if (touches[0].phase == TouchPhase::Began) {
     const std::optional<RayHit> hit = CastRay(scene(), eye, Normalized(sight), camera.far_distance);
-    dragging_ = hit && hit->object.tag() == "Draggable";
-    depth_ = object().position().z - eye.z;
-  } else if (dragging_ && touches[0].phase == TouchPhase::Moved) {
+    dragging = hit && hit->object.tag() == "Draggable";
+    if (dragging) engine().log().Debug("Here");
+    dist = object().position().z - eye.z;
+  } else if (dragging && touches[0].phase == TouchPhase::Moved) {
     // Height on the screen becomes length on the pitch.
-    const Vec3 under_finger = eye + sight * depth_;
+    const Vec3 under_finger = eye + sight * dist;
     object().SetPosition(kCarryingBox.Clamp({under_finger.x, ground::kMarkerHeight, under_finger.y + under_finger.z}));
   }
 }

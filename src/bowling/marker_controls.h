@@ -35,8 +35,8 @@ class MarkerDraggerScript : public Component {
 
  private:
   struct Start {
-    Vec2 finger;
-    Vec3 marker;
+    Vec2 startTouchPosition;
+    Vec3 markerStartTouchPosition;
   };
 
   void OnBeginDrag(Vec2 finger);
@@ -77,8 +77,8 @@ class DragOverTouch final : public Component {
   void OnFrame() override;
 
  private:
-  bool dragging_ = false;
-  float depth_ = 0;
+  bool dragging = false;
+  float dist = 0;  // How deep in the picture the marker lay when it was picked up.
 };
 
 }  // namespace wickora

@@ -46,7 +46,11 @@ void MatchBowler::BowlingTypeSelctionButton(std::string_view style) {
 
 void MatchBowler::StartForNewBall() {
   links->end.TakeMark(object(), BowlerKinds_);
-  PlaceNonStriker();
+  BowlerSelectionAI();
+}
+
+void MatchBowler::BowlerSelectionAI() {
+  SetNonStrikerAgain();
   OnMarkTaken();
 
   if (manager().IsOver()) return;
@@ -58,11 +62,17 @@ void MatchBowler::StartForNewBall() {
 }
 
 // He stands on the other side of the stumps from the bowler.
-void MatchBowler::PlaceNonStriker() {
-  const bool left_arm = IsLeftArm(BowlerKinds_);
-  NonStrikerBatsman& non_striker = *links->NonStrikerBatsman_;
-  non_striker.object().SetPose({.position = links->NonStrikerBatsmanPos_[left_arm ? 0 : 1]});
-  non_striker.links->anim_->Fire(left_arm ? "RightIdle" : "LeftIdle");
+void MatchBowler::SetNonStrikerAgain() {
+  IsLeftArm(BowlerKinds_) ? NonStrikerTakingRightPosition() : NonStrikerTakingLeftPosition();
+}
+
+void MatchBowler::NonStrikerTakingLeftPosition() { PlaceNonStriker(links->NonStrikerBatsmanPos_[1], "LeftIdle"); }
+
+void MatchBowler::NonStrikerTakingRightPosition() { PlaceNonStriker(links->NonStrikerBatsmanPos_[0], "RightIdle"); }
+
+void MatchBowler::PlaceNonStriker(Vec3 stand, std::string_view trigger) {
+  links->NonStrikerBatsman_->object().SetPose({.position = stand});
+  links->NonStrikerBatsman_->links->anim_->Fire(trigger);
 }
 
 void MatchBowler::StartRunUp() {
@@ -73,8 +83,10 @@ void MatchBowler::StartRunUp() {
 
 void MatchBowler::LockMovingSpot() { SpeedAdjustBeforeBall(); }
 
-void MatchBowler::SpeedAdjustBeforeBall() {
-  AdjustRelease(BowlerKinds_, spot(), links->end.ReleasePoint(BowlerKinds_), SpeedOfBall_, random());
+void MatchBowler::SpeedAdjustBeforeBall() { UseReleaseTable(links->end.ReleasePoint(BowlerKinds_), SpeedOfBall_); }
+
+void MatchBowler::UseReleaseTable(Object& BallPos_, float& speed) {
+  AdjustRelease(BowlerKinds_, spot(), BallPos_, speed, random());
 }
 
 void MatchBowler::ThrowBall() {
@@ -93,7 +105,7 @@ void MatchBowler::OnPhysicsStep() {
   if (!ball || !IsUntouched(*ball)) return;
   if (IsPace(BowlerKinds_)) {
     SwingBall(*ball, spot().z, Swing());
-  } else if (ball->Hitted_with_Pitch && !std::exchange(this_ball_.turned, true)) {
+  } else if (ball->Hitted_with_Pitch && !std::exchange(this_ball_.only_once, true)) {
     ball->body().AddLocalImpulse(kRight * Turn());
   }
 }

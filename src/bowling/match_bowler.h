@@ -82,6 +82,7 @@ class MatchBowler : public Component {
   // His hand closes on the ball.
   void BallUthao();
   void RemoveTheBails();
+  void SetNonStrikerAgain();
   void SelecttCelebrationAnimation();
 
   void OnStart() override { StartForNewBall(); }
@@ -95,17 +96,22 @@ class MatchBowler : public Component {
   virtual void OnMarkTaken() = 0;
   virtual void OnRunUp() = 0;
   virtual void OnRelease() = 0;
+  virtual void UseReleaseTable(Object& BallPos_, float& speed);
   // The force on this ball in the air, and the impulse on it off the pitch.
   virtual float Swing() const { return 0; }
   virtual float Turn() = 0;
 
  private:
   struct ThisBall {
-    bool turned = false;
+    bool only_once = false;  // The ball has had its turn.
     bool OnlyOnceForCatchTheBall_ = false;
   };
 
-  void PlaceNonStriker();
+  // The non-striker, the play camera and the commentators get ready for this bowler.
+  void BowlerSelectionAI();
+  void NonStrikerTakingLeftPosition();
+  void NonStrikerTakingRightPosition();
+  void PlaceNonStriker(Vec3 stand, std::string_view trigger);
   void SpeedAdjustBeforeBall();
   Routine ResetAfterAudio();
   void ResetFunc();

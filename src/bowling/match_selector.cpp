@@ -27,17 +27,23 @@ bool SpeedoMeterScriptForGamePlay::RemoteBowls() {
 
 void SpeedoMeterScriptForGamePlay::ReadyForBowlButton() {
   if (!links->bowlingManager_->ReadyButtonFunc()) return;
+  HideTutorial();
   SetFrozen(true);
   if (UsesStick()) ShowArrows(false);
+  DragAbleTimeOut();
+}
+
+void SpeedoMeterScriptForGamePlay::DragAbleTimeOut() {
   links->bowler->SwingSlider_ = ChosenSwing().value_or(kSwingNone);
 }
 
 void SpeedoMeterScriptForGamePlay::Reset() {
   SetFrozen(false);
   ShowArrows(true);
-  ArrowButton(0);
+  ArrowButton(kStraightArrow);
   links->Marker_->SetPosition(StartPositionOfMarker_);
-  hide_ = engine().Shared<StoredSettings>().GetInt(keys::kBowlingDemo) != 0;
+  // On TV the picture never comes back once it has gone.
+  hide_ = engine().Shared<StoredSettings>().GetInt(keys::kBowlingDemo) != 0 || (hide_ && IsTvEdition(engine()));
 }
 
 }  // namespace wickora

@@ -33,6 +33,8 @@ class SpeedoMeterScriptForGamePlay final : public SwingSelector {
 
  private:
   bool RemoteBowls();
+  // Hands the chosen swing to the bowler.
+  void DragAbleTimeOut();
 
   Vec3 StartPositionOfMarker_{0};
   bool hide_ = false;

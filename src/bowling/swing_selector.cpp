@@ -10,7 +10,7 @@
 namespace wickora {
 namespace {
 
-enum Arrow { kStraightArrow, kRightArrow, kLeftArrow };
+// By arrow.
 constexpr float kSwingOfArrow[] = {kSwingNone, kSwingRight, kSwingLeft};
 constexpr float kStickThreshold = 0.3f;
 
@@ -52,7 +52,7 @@ void SwingSelector::OnFrame() {
   const std::optional<int> choice = StickChoice();
   if (!choice || TimeCounting_ <= arrowNextMoveTime_) return;
   TimeCounting_ = 0;
-  ChooseByStick(*choice);
+  ArrowButton(*choice);
 }
 
 std::optional<int> SwingSelector::StickChoice() const {

@@ -15,9 +15,11 @@ class PitchingSpotControls;
 // while the ball is bowled. The match and practice each add their own bowl button.
 class SwingSelector : public Component {
  public:
+  enum Arrow { kStraightArrow, kRightArrow, kLeftArrow };
+
   struct Layout {
     Link<Object> parent;
-    std::array<Ref<Button>, 3> arrows;  // Straight, right, left.
+    std::array<Ref<Button>, 3> arrows;  // By Arrow.
   };
   struct Controls {
     Layout touch_layout;
@@ -43,7 +45,6 @@ class SwingSelector : public Component {
   // Freezes the choice and the marker, or frees both.
   void SetFrozen(bool frozen);
   void ResetArrows();
-  virtual void ChooseByStick(int index) { ArrowButton(index); }
 
  private:
   void Highlight(std::optional<int> index);

@@ -124,6 +124,7 @@ void FilderAI::PickupFunction() {
   if (!turn.empty()) After(kStepOfReturn, [this, turn] { anim().Fire(turn); });
   After(kStepOfReturn * (turn.empty() ? 1 : 2), [this] { NowRotateIt_ = true; });
   After(kStepOfReturn * (turn.empty() ? 1 : 3), [this] { anim().Fire("Throw"); });
+  links->nonStriker_->YouShouldStopNow();
 }
 
 void FilderAI::BallThrowFunc() {

@@ -22,7 +22,7 @@ namespace wickora {
 
 namespace {
 
-constexpr float kTurnRate = 9;
+constexpr float RotationSpeed_ = 9;
 constexpr float kReactionDistance = 6;  // How far the ball goes before anyone moves.
 constexpr float kReach = 3;
 constexpr float kLongestRun = 50;
@@ -61,7 +61,10 @@ void NewFielderAI::BallFoundAndProceed(BallScript& ball) {
   const bool dying = ball.countBallBounces_ > 0 && ball.CurrentSpeed_ < kDyingBall;
   if (dying) ball.FindPointsOfBall();
   if ((ball.DistanceTraveled_ <= kReactionDistance && !dying) || !ball.PointFound_) return;
+  DecideWhereTheBallIs(ball);
+}
 
+void NewFielderAI::DecideWhereTheBallIs(BallScript& ball) {
   if (ball.LeftSide_ != LeftSide_) {
     StopMe();
   } else if (Distance(object(), ball.object()) <= kReach) {
@@ -94,7 +97,7 @@ void NewFielderAI::SteerToCutOff(const BallScript& ball, Vec3 point) {
   if (glm::distance(object().position(), point) > 1) return RotateTowardsTarget(point);
   if (IsRunning()) FireAndRecord(*links->anim_, "Stop");
   RotateTowardsTarget(ball.position());
-  object().SetPosition(MoveTowards(object().position(), point, ground::kFielderSpeed * frame_time()));
+  MoveTowardsTarget(object(), point, ground::kFielderSpeed * frame_time());
 }
 
 void NewFielderAI::MoveTowardsBall(const BallScript& ball) {
@@ -108,7 +111,7 @@ void NewFielderAI::StartRunning() {
 
 bool NewFielderAI::IsRunning() const { return links->anim_->IsIn("Running"); }
 
-void NewFielderAI::RotateTowardsTarget(Vec3 point) { TurnTowards(object(), point, kTurnRate * frame_time()); }
+void NewFielderAI::RotateTowardsTarget(Vec3 point) { TurnTowards(object(), point, RotationSpeed_ * frame_time()); }
 
 void NewFielderAI::StopMe() {
   if (std::exchange(state_.Stop_, true)) return;
@@ -149,7 +152,7 @@ void NewFielderAI::DrawBallIntoHand() {
   const bool picking = links->anim_->IsIn("Pick");
   const Vec3 hand = picking ? state_.BallPickPoint_ : links->Hands_->position();
   const float step = (picking ? kPickUpDrawSpeed : kCatchDrawSpeed) * frame_time();
-  state_.TargetBall_->SetPosition(MoveTowards(state_.TargetBall_->position(), hand, step));
+  MoveTowardsTarget(*state_.TargetBall_, hand, step);
 }
 
 void NewFielderAI::BallUthao() {
@@ -231,8 +234,10 @@ void NewFielderAI::ResetForNewBall() {
 
 void NewFielderAI::Celebrate() {
   if (std::exchange(state_.Out_, true)) return;
-  After(0.5f, [this] { FireAndRecord(*links->anim_, "Celebrate"); });
+  After(0.5f, [this] { BeginCelebration(); });
 }
+
+void NewFielderAI::BeginCelebration() { FireAndRecord(*links->anim_, "Celebrate"); }
 
 void NewFielderAI::SelecttCelebrationAnimation() {
   FireAndRecord(*links->anim_, engine().decoration_random().Pick(kCelebrationTriggers));

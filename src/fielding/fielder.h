@@ -66,6 +66,7 @@ class NewFielderAI final : public Component {
   };
 
   void BallFoundAndProceed(BallScript& ball);
+  void DecideWhereTheBallIs(BallScript& ball);
   void FindNearestDistance(const BallScript& ball);
   void SteerToCutOff(const BallScript& ball, Vec3 point);
   void MoveTowardsBall(const BallScript& ball);
@@ -86,6 +87,7 @@ class NewFielderAI final : public Component {
   Routine SimulateProjectile(Ref<Object> ball);
   Routine ResetAfterAudio();
   void ResetForNewBall();
+  void BeginCelebration();
 
   const bool LeftSide_;
   Quat InitailRotation_ = kNoRotation;

@@ -18,6 +18,10 @@ void TurnTowards(Object& player, Vec3 point, float factor) {
 
 void Face(Object& player, Vec3 point) { TurnTowards(player, point, 1); }
 
+void MoveTowardsTarget(Object& object, Vec3 point, float step) {
+  object.SetPosition(MoveTowards(object.position(), point, step));
+}
+
 std::optional<Vec3> NearestGroundPoint(Vec3 fielder, std::span<const Vec3> points) {
   std::optional<Vec3> nearest;
   float lowest_distance = kFarthestGroundPoint;

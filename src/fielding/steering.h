@@ -15,6 +15,9 @@ void TurnTowards(Object& player, Vec3 point, float factor);
 // Turns a player to a point at once.
 void Face(Object& player, Vec3 point);
 
+// Moves an object straight toward a point, by `step` at most.
+void MoveTowardsTarget(Object& object, Vec3 point, float step);
+
 // Where a fielder heads to cut the ball off: the nearest of its predicted ground points, the first among equals.
 std::optional<Vec3> NearestGroundPoint(Vec3 fielder, std::span<const Vec3> points);
 

@@ -26,12 +26,16 @@ void UmpireScriptVR::RecieveMessagesForDecision(UmpireDecision Message) {
   Object& place = Message == UmpireDecision::Out ? *links->OutPlace_ : *links->BoundaryPlace_;
   ShowDecisionProp(links->DecisionObjects_[static_cast<std::size_t>(Message)], place);
 
-  if (Message == UmpireDecision::Four) links->runner->BothBatsmanStop();
+  if (Message == UmpireDecision::Four) StopRunningForRun();
   if (Message == UmpireDecision::Four || Message == UmpireDecision::Six) {
     links->manager->OutReplay(kBoundarySignalSeconds);
   } else if (Message == UmpireDecision::Wide) {
-    After(kWideSignalSeconds, [this] { links->manager->ActiveDesiredScene(GameSceneIndex::Play); });
+    After(kWideSignalSeconds, [this] { WideBallFunc(); });
   }
 }
+
+void UmpireScriptVR::StopRunningForRun() { links->runner->BothBatsmanStop(); }
+
+void UmpireScriptVR::WideBallFunc() { links->manager->ActiveDesiredScene(GameSceneIndex::Play); }
 
 }  // namespace wickora

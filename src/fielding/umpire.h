@@ -26,6 +26,11 @@ class UmpireScriptVR final : public Component {
   Wiring<Links> links{this};
 
   void RecieveMessagesForDecision(UmpireDecision Message);
+
+ private:
+  void StopRunningForRun();
+  // Back to the play view, once the wide has been signalled.
+  void WideBallFunc();
 };
 
 // Shows a copy of a decision's prop at a place for three seconds.

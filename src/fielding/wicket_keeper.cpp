@@ -39,9 +39,11 @@ constexpr float kHighestDive = 3.5f;
 constexpr float kSideStepSpeed = 1;
 constexpr float kGloveDrawSpeed = 10;
 
-constexpr float kSlowEnoughToChase = 6;
+constexpr float kSlowOffTheBody = 6;
+constexpr float kAllButStopped = 2;
 constexpr float kFetchRange = 14;
-constexpr float kKeeperTurnRate = 14;
+constexpr float kByTheStumps = 2;
+constexpr float rotationSpeed_ = 14;
 constexpr float kPullUpSpeed = 6;  // Over his last two steps to the stumps.
 
 }  // namespace
@@ -66,22 +68,22 @@ void WicketKeeperScript::OnFrame() {
 void WicketKeeperScript::ServeTakeWindows(BallScript& ball) {
   const TakeWindows& window = KeeperUp_ ? kStandingUp : kStandingBack;
   const Vec3 offset = ball.position() - object().position();
-  if (offset.z > kBeatenDistance || ball.position().z <= WicketTargetPos().z) return;
+  if (offset.z > kBeatenDistance || ball.position().z <= WicketTargetPos_().z) return;
 
   const float wide_by = std::abs(offset.x);
   if (wide_by < window.straight_x) {
-    if (offset.z > -window.line_up_z) TakeStraight(ball);
+    if (offset.z > -window.line_up_z) BallCommingStraight(ball);
   } else if (wide_by > window.straight_x && wide_by <= window.dive_x && offset.y < kHighestDive) {
     const bool left = offset.x > 0;
     if (offset.z > -(left ? window.dive_left_z : window.dive_right_z)) Dive(ball, left ? "DiveLeft" : "DiveRight");
   }
 }
 
-void WicketKeeperScript::TakeStraight(BallScript& ball) {
+void WicketKeeperScript::BallCommingStraight(BallScript& ball) {
   const TakeWindows& window = KeeperUp_ ? kStandingUp : kStandingBack;
   const Vec3 feet = object().position();
   const Vec3 offset = ball.position() - feet;
-  object().SetPosition(MoveTowards(feet, feet + kRight * offset.x, kSideStepSpeed * frame_time()));
+  MoveTowardsTarget(object(), feet + kRight * offset.x, kSideStepSpeed * frame_time());
   if (KeeperUp_ ? links->striker->CreateFakeBall_ : offset.z <= -window.take_z || offset.y >= kHighestTake) return;
 
   CheckEdge(ball);
@@ -91,7 +93,7 @@ void WicketKeeperScript::TakeStraight(BallScript& ball) {
     if (take) state_.Hands_ = take->catching_point;
     CompleteTake(take ? take->trigger : "");
   }
-  ball.object().SetPosition(MoveTowards(ball.position(), feet + state_.Hands_, kGloveDrawSpeed * frame_time()));
+  MoveTowardsTarget(ball.object(), feet + state_.Hands_, kGloveDrawSpeed * frame_time());
 }
 
 void WicketKeeperScript::Dive(BallScript& ball, std::string_view trigger) {
@@ -109,6 +111,10 @@ void WicketKeeperScript::CompleteTake(std::string_view trigger) {
   links->manager_->SoundManagement(SoundCue::Gather);
   links->manager_->ActiveDesiredCamera(kKeeperCamera);
   if (links->bowler->IsRunning()) links->bowler->StopFielding();
+  ForceTimerToReset();
+}
+
+void WicketKeeperScript::ForceTimerToReset() {
   After(3, [this] { ResetForNewBall(); });
 }
 
@@ -127,17 +133,20 @@ void WicketKeeperScript::DestroyOrigionalBall() {
 }
 
 void WicketKeeperScript::DecideOnLooseBall(BallScript& ball) {
-  const bool beaten = ball.position().z - object().position().z > kBeatenDistance;
+  const bool beaten = !state_.KeeperIsComing_ && ball.position().z - object().position().z > kBeatenDistance;
   if ((beaten || ball.HittedWithBat_) && !ball.Hitted_ && ball.countBallBounces_ > 0) {
     if (beaten) ball.FindPointsOfBall();
     state_.ShotPlayed_ = true;
     return;
   }
-  if (!ball.Hitted_ || ball.HittedWithBat_ || ball.CurrentSpeed_ > kSlowEnoughToChase) return;
+  // Nobody else goes for a delivery that dies before it reaches him.
+  const bool died_untouched = !ball.Hitted_ && ball.countBallBounces_ > 0 && ball.CurrentSpeed_ < kAllButStopped;
+  const bool dropped_off_body = ball.Hitted_ && ball.CurrentSpeed_ <= kSlowOffTheBody;
+  if (ball.HittedWithBat_ || !(died_untouched || dropped_off_body || state_.KeeperIsComing_)) return;
 
   state_.CountTimeToDecide_ += frame_time();
   if (state_.CountTimeToDecide_ < 0.5f || state_.KeeperGoingTowardsWicket_) return;
-  if (state_.KeeperIsComing_ || Distance(object(), ball.object()) <= kFetchRange) {
+  if (state_.KeeperIsComing_ || died_untouched || Distance(object(), ball.object()) <= kFetchRange) {
     state_.KeeperIsComing_ = true;
     RunTowardsBall(ball);
   } else {
@@ -147,19 +156,27 @@ void WicketKeeperScript::DecideOnLooseBall(BallScript& ball) {
 
 void WicketKeeperScript::FindWicketTarget(const BallScript& ball) { state_.wicket_point = ball.position().x < 0; }
 
-Vec3 WicketKeeperScript::WicketTargetPos() const { return links->KeeperWicketNearPos_[state_.wicket_point]; }
+Vec3 WicketKeeperScript::WicketTargetPos_() const { return links->KeeperWicketNearPos_[state_.wicket_point]; }
 
 void WicketKeeperScript::RunTowardsWicket(const BallScript* ball) {
   if (state_.catchLow || links->manager_->delivery().dismissal) return;
   if (ball) FindWicketTarget(*ball);
   const bool boundary = links->manager_->delivery().boundary > 0;
-  if (!boundary && glm::distance(object().position(), WicketTargetPos()) > 2) {
+  if (!boundary && glm::distance(object().position(), WicketTargetPos_()) > kByTheStumps) {
     if (!std::exchange(state_.Running_, true)) FireAndRecord(anim(), "Run");
-    return RotateTowardsTarget(WicketTargetPos());
+    return RotateTowardsTarget(WicketTargetPos_());
   }
   if (!std::exchange(state_.Stop_, true)) FireAndRecord(anim(), "Idle");
   if (ball) RotateTowardsTarget(ball->position());
-  if (!boundary) object().SetPosition(MoveTowards(object().position(), WicketTargetPos(), kPullUpSpeed * frame_time()));
+  if (!boundary) MoveTowardsTarget(object(), WicketTargetPos_(), kPullUpSpeed * frame_time());
+}
+
+void WicketKeeperScript::StopNearWicket() {
+  if (glm::distance(object().position(), WicketTargetPos_()) > kByTheStumps || std::exchange(state_.Stop_, true))
+    return;
+  if (!anim().IsIn("Idle4")) anim().Fire("Idle");
+  object().SetPosition(WicketTargetPos_());
+  state_.ShotPlayed_ = false;
 }
 
 void WicketKeeperScript::RunTowardsBall(BallScript& ball) {
@@ -178,14 +195,16 @@ void WicketKeeperScript::RunTowardsBall(BallScript& ball) {
 }
 
 void WicketKeeperScript::RotateTowardsTarget(Vec3 point) {
-  TurnTowards(object(), point, kKeeperTurnRate * frame_time());
+  TurnTowards(object(), point, rotationSpeed_ * frame_time());
 }
 
 void WicketKeeperScript::BallUthao() {
-  After(0.5f, [this] { Face(object(), links->bowler->object().position()); });
+  After(0.5f, [this] { RotateInstantly(); });
   DestroyOrigionalBall();
   links->runner->BothBatsmanStop();
 }
+
+void WicketKeeperScript::RotateInstantly() { Face(object(), links->bowler->object().position()); }
 
 void WicketKeeperScript::BallThrowFunc() {
   anim().speed = 1;
@@ -240,8 +259,12 @@ void WicketKeeperScript::ResetFucn() {
   CancelTasks();
   state_ = {};
   links->FakeBall_->SetActive(false);
-  Face(object(), links->umpire->position());
   anim().Reset();
+  ResetPosition();
+}
+
+void WicketKeeperScript::ResetPosition() {
+  Face(object(), links->umpire->position());
   anim().Fire("Wait");
 }
 

@@ -65,6 +65,8 @@ class WicketKeeperScript final : public Component {
   // Turns to the stumps and breaks them, for a run-out at his end.
   void BreakWicket();
 
+  // If he is nearly at the stumps, he takes his place there and the field leaves the ball alone.
+  void StopNearWicket();
   // Ready for the next ball. The shot model puts him back on his spot.
   void ResetFucn();
 
@@ -89,19 +91,25 @@ class WicketKeeperScript final : public Component {
   };
 
   void ServeTakeWindows(BallScript& ball);
-  void TakeStraight(BallScript& ball);
+  // The straight take and the dives, standing up as well as back.
+  void BallCommingStraight(BallScript& ball);
   void Dive(BallScript& ball, std::string_view trigger);
   void CompleteTake(std::string_view trigger);
   void CheckEdge(const BallScript& ball);
   void DestroyOrigionalBall();
   void DecideOnLooseBall(BallScript& ball);
   void FindWicketTarget(const BallScript& ball);
-  Vec3 WicketTargetPos() const;
+  Vec3 WicketTargetPos_() const;
   void RunTowardsWicket(const BallScript* ball);
   void RunTowardsBall(BallScript& ball);
   void RotateTowardsTarget(Vec3 point);
   Routine SimulateProjectile(Ref<Object> ball);
+  // Turns to the bowler, for the throw.
+  void RotateInstantly();
+  // A take ends the ball in a few seconds, whether or not he throws it back.
+  void ForceTimerToReset();
   void ResetForNewBall();
+  void ResetPosition();
 
   BallState state_;
 };

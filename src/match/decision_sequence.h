@@ -46,6 +46,7 @@ class DecisionSequence final : public Component {
   void CompleteReplay();
   // Cuts the replay or the walk back short, whichever shows.
   void Skip();
+  void ShowBatsmanOutScene();
   // Leaves the batsman's walk back, if it shows, and ends the ball.
   void ExitTheBatsmanOutScene();
 
@@ -53,7 +54,6 @@ class DecisionSequence final : public Component {
   void ShowUmpireAfterSomeTime(float delay, UmpireDecision decision);
   void ShowReplay();
   Routine ResetAfterAudio();
-  void ShowBatsmanOutScene();
   void ReleaseBall();
 
   std::string_view MsgForReplay_;

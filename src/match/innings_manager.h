@@ -69,6 +69,7 @@ class InningsManager : public Component, public BallJudge {
   // The batsmen have stopped: their runs go on the board, with their mark and remark. The end of the ball does this
   // too, if nobody has.
   void ScoreCompletedRuns();
+  void DiscountCompletedRuns() { scorer_.DiscountCompletedRuns(); }
   void StumpsHit(BallScript& ball) override;
   void BoundaryReached(BallScript& ball, int runs) override;
   void BallWentLeft(bool left) override { ball_.BallWasLeftSide_ = left; }

@@ -35,6 +35,13 @@ void Scorer::ScoreCompletedRuns() {
   if (strike_moves_ == StrikeMoves::WhenScored && runs % 2 == 1) figures_.SwapStrike();
 }
 
+void Scorer::DiscountCompletedRuns() {
+  if (!delivery_.bowled || delivery_.dismissal) return;
+  figures_.AddRuns(-delivery_.runs_scored, man_who_faced());
+  figures_.CurrentlyPlayingPlayerIndex_ = delivery_.faced_slot;
+  delivery_.runs_completed = delivery_.runs_scored = 0;
+}
+
 bool Scorer::Boundary(int runs, bool off_the_bat) {
   if (!live()) return false;
   delivery_.boundary = runs;

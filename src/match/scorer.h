@@ -42,6 +42,8 @@ class Scorer {
   void RunCompleted();
   // Puts the completed runs on the board, if they are not there yet.
   void ScoreCompletedRuns();
+  // Takes this ball's completed runs back, scored or not, and with them the change of strike.
+  void DiscountCompletedRuns();
   // Runs that were run before a boundary do not count.
   bool Boundary(int runs, bool off_the_bat);
   // A run-out keeps the completed runs and takes the batsman now on strike; any other kind takes the man who faced.

@@ -120,7 +120,7 @@ bool BatsmanAI_VR::IsWide(const BallScript& ball) const {
 void BatsmanAI_VR::PlayYourShot() {
   const PitchingSpot spot{.length = links->ballPitchPos_->position().z, .line = play_.DistanceX_with_player};
   const PacedStroke stroke = OlderStroke(spot, links->SwingSlider_->value, -DistanceY_, random());
-  CreateFakeBall_ = play_.connects;
+  CreateFakeBall_ = play_.connects();
   anim().speed = stroke.speed;
   PlayStroke(stroke.name);
 }

@@ -33,7 +33,7 @@ void BattingPracticeGameManager::ChangeModeWithBowler() {
   links->Camera_->field_of_view = kFieldOfViewWithBowler;
 }
 
-void BattingPracticeGameManager::SkipBtnFunc() { links->menu->LeaveFor(scene_names::kBowlingPractice); }
+void BattingPracticeGameManager::MoveTONextScene() { links->menu->LeaveFor(scene_names::kBowlingPractice); }
 
 void BattingPracticeGameManager::OnLateFrame() {
   const BowlerPractice& bowler = *links->bowler_;
@@ -47,7 +47,8 @@ void BattingPracticeGameManager::OnLateFrame() {
   links->LoftBtn_->Show(SwipeControl_ && (running_up || drill_offers_loft));
   links->LoftBtn_->chosen = lofted;
   links->LoftBtnInstructions_->SetActive(hints && links->LoftBtn_->shown() && !lofted);
-  links->Skipbtn_->Show(!links->menu->paused() && (!running_up || links->SwipePractice_->enabled()));
+  const bool busy = (running_up && !links->SwipePractice_->enabled()) || (links->drill && links->drill->teaches_loft());
+  links->Skipbtn_->Show(!links->menu->paused() && !busy);
 }
 
 }  // namespace wickora

@@ -39,7 +39,8 @@ class BattingPracticeGameManager final : public Component {
 
   void ChangeModeWithBowler();
   // Goes on to bowling practice.
-  void SkipBtnFunc();
+  void SkipBtnFunc() { MoveTONextScene(); }
+  void MoveTONextScene();
 
   void OnStart() override;
   void OnLateFrame() override;

@@ -32,7 +32,11 @@ void BowlerPractice::StartForNewBall() {
   PlaceCamera();
   links->setSpot_->Release();
   AllowSideStep(true);
-  if (!links->manager_->SwipeControl_) After(kReadyDelay, [this] { ReadyBtnFunc(); });
+  if (!links->manager_->SwipeControl_) ReadyButtonCall();
+}
+
+void BowlerPractice::ReadyButtonCall() {
+  After(kReadyDelay, [this] { ReadyBtnFunc(); });
 }
 
 void BowlerPractice::PlaceCamera() {
@@ -62,12 +66,18 @@ void BowlerPractice::LockMovingSpot() {
 
 void BowlerPractice::ActiveSwipeScript() { rig->Batsman_->SetEnabled(true); }
 
+void BowlerPractice::GamePausedAfterSomeTime() { links->ArrowForLoftButton_->SetActive(true); }
+
+void BowlerPractice::ContinuePractice() { links->ArrowForLoftButton_->SetActive(false); }
+
 void BowlerPractice::ThrowBall() {
   AllowSideStep(false);
   ReleaseTheBall();
-  After(kInstructionDelay, [this] { links->instructions->PauseFor(*links->Instruc_); });
+  After(kInstructionDelay, [this] { PauseTheGame(); });
   After(kNextBallDelay, [this] { ResetPositions(); });
 }
+
+void BowlerPractice::PauseTheGame() { links->instructions->PauseFor(*links->Instruc_); }
 
 void BowlerPractice::ResetPositions() {
   ClearPitch();

@@ -23,21 +23,28 @@ class BowlerPractice final : public PracticeBowler {
     Link<TouchControls> second_scheme;
     Link<Instructions> instructions;
     Link<Object> Instruc_;  // How to play the ball with the scheme in use.
+    Link<Object> ArrowForLoftButton_;
   };
   Wiring<Links> links{this};
 
   // Starts the run-up, unless a ball is under way.
   void ReadyBtnFunc();
+  // The player has found the loft button, and needs no arrow to it.
+  void ContinuePractice();
 
   // Clip events.
   void LockMovingSpot() override;
   void ActiveSwipeScript();
   void ThrowBall() override;
+  // Points the loft button out. Our run-ups do not raise it: the button has its own hint.
+  void GamePausedAfterSomeTime();
 
   void OnStart() override;
 
  private:
   void StartForNewBall();
+  void ReadyButtonCall();
+  void PauseTheGame();
   void PlaceCamera();
   void AllowSideStep(bool allow);
   void ResetPositions();

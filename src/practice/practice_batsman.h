@@ -22,11 +22,14 @@ class BatsmanAIPractice final : public Batsman {
   void OnFrame() override;
 
  private:
-  void PlayShot();
+  void PlayShot() { PlayStroke(PlayYourShot()); }
+  ShotName PlayYourShot();
+  void WaitAfterBeingBowled();
 
   ComputerPlay play_;
   // Once in line he stays where he is.
   bool in_line_ = false;
+  TaskId reset_{};
 };
 
 }  // namespace wickora

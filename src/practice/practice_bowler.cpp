@@ -28,7 +28,7 @@ void PracticeBowler::SpeedAdjustBeforeBall() {
 
 void PracticeBowler::ReleaseTheBall() {
   stage_ = Stage::Bowled;
-  turned_ = false;
+  only_once = false;
   rig->source_->Play();
   rig->FakeBall_->SetActive(false);
   SpeedAdjustBeforeBall();
@@ -37,14 +37,14 @@ void PracticeBowler::ReleaseTheBall() {
 
 void PracticeBowler::OnPhysicsStep() {
   BallScript* ball = BallInPlay(scene());
-  if (!ball || turned_ || !ball->Hitted_with_Pitch || ball->Hitted_) return;
-  turned_ = true;
+  if (!ball || only_once || !ball->Hitted_with_Pitch || ball->Hitted_) return;
+  only_once = true;
   ball->body().AddLocalImpulse(kRight * NaturalTurn(BowlerKinds_, random()));
 }
 
 void PracticeBowler::ClearPitch() {
   rig->Batsman_->CallResetFunction();
-  if (BallScript* ball = BallInPlay(scene())) ball->object().Destroy();
+  RemoveAllBalls(scene());
   if (rig->Stumps_->IsIn("StumpAnim_02")) rig->Stumps_->Fire("ReBuild");
   TakeMark();
 }

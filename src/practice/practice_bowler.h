@@ -50,7 +50,7 @@ class PracticeBowler : public Component {
 
   Stage stage_ = Stage::Waiting;
   float SpeedOfBall_ = 0;
-  bool turned_ = false;
+  bool only_once = false;  // The ball has had its turn.
 };
 
 }  // namespace wickora

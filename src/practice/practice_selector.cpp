@@ -8,7 +8,6 @@ namespace wickora {
 namespace {
 
 constexpr float kHesitation = 1;  // Seconds.
-constexpr int kStraightArrow = 0;
 
 }  // namespace
 
@@ -19,7 +18,7 @@ bool SpeedoMeterScript::AwaitsSwing() const {
 }
 
 bool SpeedoMeterScript::AwaitsAim() const {
-  return links->instructions->on() && links->BowlingMAnuallyPractice_->waiting() && ChosenSwing() && !aimed_;
+  return links->instructions->on() && links->BowlingMAnuallyPractice_->waiting() && ChosenSwing() && !OnlyOnce1_;
 }
 
 bool SpeedoMeterScript::CanBowl() const {
@@ -36,19 +35,27 @@ void SpeedoMeterScript::ArrowButton(int index_) {
   SwingSelector::ArrowButton(index_);
   links->instructions->Dismiss();
   CancelTasks();
+  ShowDraggingGuidelines();
+}
+
+void SpeedoMeterScript::ShowDraggingGuidelines() {
   After(kHesitation, [this] {
     if (AwaitsAim()) links->instructions->PauseFor(*links->DraggingGuidelines_);
   });
 }
 
 void SpeedoMeterScript::Aimed() {
-  aimed_ = true;
+  OnlyOnce1_ = true;
   links->instructions->Dismiss();
 }
 
 void SpeedoMeterScript::ReadyForBowlBtn() {
   if (!CanBowl()) return;
   links->instructions->Dismiss();
+  DragAbleTimeOut();
+}
+
+void SpeedoMeterScript::DragAbleTimeOut() {
   SetFrozen(true);
   links->BowlingMAnuallyPractice_->ReadyButtonFunc(*ChosenSwing());
 }
@@ -56,7 +63,7 @@ void SpeedoMeterScript::ReadyForBowlBtn() {
 void SpeedoMeterScript::Reset() {
   SetFrozen(false);
   if (!links->instructions->on()) return ArrowButton(kStraightArrow);
-  aimed_ = false;
+  OnlyOnce1_ = false;
   ResetArrows();
 }
 

@@ -35,11 +35,15 @@ class SpeedoMeterScript final : public SwingSelector {
   void OnLateFrame() override;
 
  private:
+  // Stops time in a moment, unless the marker has been aimed by then.
+  void ShowDraggingGuidelines();
+  // Freezes marker and swing, and sends the bowler in.
+  void DragAbleTimeOut();
   bool AwaitsSwing() const;
   bool AwaitsAim() const;
   bool CanBowl() const;
 
-  bool aimed_ = false;
+  bool OnlyOnce1_ = false;  // The marker has been aimed.
 };
 
 }  // namespace wickora

@@ -20,6 +20,7 @@ namespace {
 
 constexpr float kShortestDrillSwipe = 20;  // Canvas units in one frame.
 constexpr Color kPlayed = Rgb(0xffeb04);
+constexpr Color kDone = Rgb(0xff0000);
 
 // Seconds.
 constexpr float kTimeBetweenStrokes = 0.5f;
@@ -43,13 +44,30 @@ Routine SwipeScriptWithoutBowler::InstructionShow(Ref<Object> picture, float del
 
 bool SwipeScriptWithoutBowler::offers_loft() const { return has_swiped_ || !links->instructions->on(); }
 
+bool SwipeScriptWithoutBowler::teaches_loft() const {
+  return links->PracticeManager_->SwipeControl_ && links->instructions->PausedFor(*links->InstructionWithLoft_);
+}
+
+void SwipeScriptWithoutBowler::HideTexts() {
+  const bool lofted = links->batsman->LoftPressed_;
+  const int played = lofted ? Count1_ : Count_;
+  for (int i = 0; const Ref<Text>& entry : ListOf(lofted).entries) {
+    entry->color = i < played ? kDone : i == played ? kPlayed : kWhite;
+    ++i;
+  }
+}
+
 void SwipeScriptWithoutBowler::HideInstructions() { links->instructions->Dismiss(*links->InstructionWithLoft_); }
 
 void SwipeScriptWithoutBowler::FollowSecondScheme(TouchControls::Zone zone) {
   if (zone == TouchControls::Zone::Shot) HideInstructions();
   if (zone == TouchControls::Zone::Aim && links->instructions->Dismiss(*links->InstructionWithoutLoft_)) {
-    Run(InstructionShow(links->InstructionWithLoft_, kSecondInstructionDelay));
+    ShowSecondInstruction();
   }
+}
+
+void SwipeScriptWithoutBowler::ShowSecondInstruction() {
+  Run(InstructionShow(links->InstructionWithLoft_, kSecondInstructionDelay));
 }
 
 void SwipeScriptWithoutBowler::OnFrame() {
@@ -76,7 +94,8 @@ void SwipeScriptWithoutBowler::ReadSwipe() {
   links->instructions->Dismiss();
   if (CountTime_ <= kTimeBetweenStrokes) return;
   CountTime_ = 0;
-  PlaySector(glm::degrees(std::atan2(swipe.y, swipe.x)), links->batsman->LoftPressed_);
+  const float angle = glm::degrees(std::atan2(swipe.y, swipe.x));
+  links->batsman->LoftPressed_ ? LoftedShots(angle) : UnLoftedShots(angle);
 }
 
 void SwipeScriptWithoutBowler::PlaySector(float angle, bool lofted) {
@@ -87,7 +106,7 @@ void SwipeScriptWithoutBowler::PlaySector(float angle, bool lofted) {
   batsman.Reset();
   batsman.Fire(Word(StrokeSectors(lofted)[*index].stroke));
 
-  Text& entry = *(lofted ? links->AllTextsWithLoft_ : links->AllTextsWithoutLoft_).entries[*index];
+  Text& entry = *ListOf(lofted).entries[*index];
   if (entry.color == kPlayed) return SpawnLabel(links->ShotPlayedText_, entry.object(), entry.text);
   entry.color = kPlayed;
   ++(lofted ? Count1_ : Count_);
@@ -96,12 +115,15 @@ void SwipeScriptWithoutBowler::PlaySector(float angle, bool lofted) {
 
 void SwipeScriptWithoutBowler::CheckProgress() {
   const int ground_strokes = std::ssize(StrokeSectors(false));
-  const int all_strokes = ground_strokes + std::ssize(StrokeSectors(true));
-  links->SwipeBarFill_->fill = static_cast<float>(Count_ + Count1_) / static_cast<float>(all_strokes);
-  if (Count_ + Count1_ == all_strokes) {
+  const int lofted_strokes = std::ssize(StrokeSectors(true));
+  links->SwipeBarFill_->fill =
+      Clamp01(static_cast<float>(Count_ + Count1_) / static_cast<float>(ground_strokes + lofted_strokes));
+  if (Count_ < ground_strokes || finished_) return;
+  if (Count1_ >= lofted_strokes) {
+    finished_ = true;
     engine().Shared<StoredSettings>().SetInt(keys::kPracticeModeWithoutBowler, 1);
     After(kHandOverDelay, [this] { BowlerModeActivated(); });
-  } else if (Count_ == ground_strokes && !links->batsman->LoftPressed_) {
+  } else if (!std::exchange(onlyOnce_, true)) {
     Run(InstructionShow(links->InstructionWithLoft_, kDrillInstructionDelay));
   }
 }

@@ -43,6 +43,11 @@ class SwipeScriptWithoutBowler final : public Component {
   // The loft button waits for the first swipe, unless the instructions are off.
   bool offers_loft() const;
 
+  // The swipe scheme's lofted instruction shows, and its button is the way on.
+  bool teaches_loft() const;
+  // Repaints the list in use as a count of progress: red for so many strokes, and yellow for the next. It has no
+  // button.
+  void HideTexts();
   // The lofted instruction's button.
   void HideInstructions();
   // With the second scheme the drill only instructs: the arrow first, and then the shot swipe.
@@ -54,7 +59,13 @@ class SwipeScriptWithoutBowler final : public Component {
  private:
   Routine InstructionShow(Ref<Object> picture, float delay);
   void ReadSwipe();
+  void ShowSecondInstruction();
+  void UnLoftedShots(float angle) { PlaySector(angle, false); }
+  void LoftedShots(float angle) { PlaySector(angle, true); }
   void PlaySector(float angle, bool lofted);
+  const StrokeList& ListOf(bool lofted) const {
+    return lofted ? links->AllTextsWithLoft_ : links->AllTextsWithoutLoft_;
+  }
   void CheckProgress();
   void BowlerModeActivated();
   void ShowLists(bool drilling);
@@ -64,6 +75,8 @@ class SwipeScriptWithoutBowler final : public Component {
   int Count1_ = 0;
   float CountTime_ = 0;
   bool has_swiped_ = false;
+  bool onlyOnce_ = false;  // The lofted instruction has had its turn.
+  bool finished_ = false;
 };
 
 }  // namespace wickora

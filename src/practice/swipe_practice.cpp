@@ -6,10 +6,13 @@
 #include "batting/timing_bar.h"
 #include "batting/touch_controls.h"
 #include "bowling/ball.h"
+#include "core/settings_keys.h"
 #include "platform/input/input.h"
+#include "platform/storage/stored_settings.h"
 #include "practice/batting_practice.h"
 #include "practice/floating_label.h"
 #include "practice/instructions.h"
+#include "practice/net_bowler.h"
 #include "practice/stroke_sectors.h"
 
 namespace wickora {
@@ -27,11 +30,17 @@ void SwipePractice::OnFrame() {
   if (!ball) return;
   MeasureBall(*ball);
   WaitForBall(*ball);
-  if (DistanceZ_ < kGoneBy && !this_ball_.DetectSwipeOnce_ && !this_ball_.told_too_late) {
-    this_ball_.told_too_late = true;
+  if (DistanceZ_ < kGoneBy && !this_ball_.DetectSwipeOnce_ && !this_ball_.OnlyOnce_) {
+    this_ball_.OnlyOnce_ = true;
     ShowOutOfTime(/*early=*/false);
   }
   if (ball->HittedWithWicket_) this_ball_.WicketHit_ = true;
+}
+
+void SwipePractice::LoftBtnFunc() {
+  LoftPressed_ = !LoftPressed_;
+  const bool before_the_bowler = engine().Shared<StoredSettings>().GetInt(keys::kBattingPracticeType) == 0;
+  if (LoftPressed_ && before_the_bowler) links->BPractice_->ContinuePractice();
 }
 
 void SwipePractice::ReadSwipe() {
@@ -54,8 +63,13 @@ void SwipePractice::DetectDirrection() {
   const TouchControls& scheme = *links->secndControl_;
   if (!scheme.SwipeDetected || !MayPlay()) return;
   LoftPressed_ = scheme.Lofted_;
-  const std::optional<int> sector = SectorOf(180 - scheme.CurrentAngleY_, LoftPressed_);
-  PlayShot(sector ? StrokeSectors(LoftPressed_)[*sector].stroke : ShotName::None);
+  const float angle = 180 - scheme.CurrentAngleY_;
+  LoftPressed_ ? LoftedShots(angle) : UnLoftedShots(angle);
+}
+
+void SwipePractice::PlaySector(float angle, bool lofted) {
+  const std::optional<int> sector = SectorOf(angle, lofted);
+  PlayShot(sector ? StrokeSectors(lofted)[*sector].stroke : ShotName::None);
 }
 
 void SwipePractice::PlayShot(ShotName stroke) {
@@ -81,7 +95,7 @@ void SwipePractice::ShowOutOfTime(bool early) {
 
 void SwipePractice::AdFakeForceOverBall(int direction_index) {
   ManageSpeedOfBatsmanAnimator();
-  if (CreateFakeBall_ && !this_ball_.WicketHit_ && BallWithinReach()) StrikeBall(direction_index, LoftPressed_);
+  if (CreateFakeBall_ && !this_ball_.WicketHit_ && BallWithinReach()) BallGenerator(direction_index);
 }
 
 void SwipePractice::CallResetFunction() {

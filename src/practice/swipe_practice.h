@@ -7,6 +7,7 @@
 namespace wickora {
 
 class BattingPracticeGameManager;
+class BowlerPractice;
 class Instructions;
 class MovePlayerBeforeShot;
 class TimingBar;
@@ -17,6 +18,7 @@ class SwipePractice final : public Batsman {
  public:
   struct Links {
     Link<BattingPracticeGameManager> manage_;
+    Link<BowlerPractice> BPractice_;
     Link<MovePlayerBeforeShot> MovePlayer_;
     Link<TouchControls> secndControl_;
     Link<Instructions> instructions;
@@ -28,7 +30,7 @@ class SwipePractice final : public Batsman {
   Wiring<Links> links{this};
 
   bool LoftPressed_ = false;
-  void LoftBtnFunc() { LoftPressed_ = !LoftPressed_; }
+  void LoftBtnFunc();
 
   void AdFakeForceOverBall(int direction_index) override;
   void CallResetFunction() override;
@@ -38,7 +40,7 @@ class SwipePractice final : public Batsman {
   struct ThisBall {
     bool DetectSwipeOnce_ = false;
     bool WicketHit_ = false;
-    bool told_too_late = false;
+    bool OnlyOnce_ = false;  // He has been told that it went by.
     std::optional<Vec2> startPosition;
   };
 
@@ -46,6 +48,10 @@ class SwipePractice final : public Batsman {
   void FinishSwipe(Vec2 swipe);
   // Reads the second scheme.
   void DetectDirrection();
+  void PlaySector(float angle, bool lofted);
+  void UnLoftedShots(float angle) { PlaySector(angle, false); }
+  void LoftedShots(float angle) { PlaySector(angle, true); }
+  void BallGenerator(int direction_index) { StrikeBall(direction_index, LoftPressed_); }
   bool MayPlay() const { return !this_ball_.DetectSwipeOnce_ && !this_ball_.WicketHit_; }
   void PlayShot(ShotName stroke);
   void DetectAccuracyInShot();

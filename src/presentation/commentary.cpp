@@ -5,8 +5,9 @@
 namespace wickora {
 namespace {
 
-constexpr std::string_view kBeforeMatch = "BeforeMatchStart", kBowlers = "Bowlers", kGeneral = "GeneralBatsman",
-                           kOverReview = "OverReview", kAfterMatch = "AfterMatch";
+constexpr std::string_view BeforeMatchStartClips_ = "BeforeMatchStart", BowlersClips_ = "Bowlers",
+                           GeneralBatsmanClips_ = "GeneralBatsman", OverReviewClips_ = "OverReview",
+                           AfterMatchClips_ = "AfterMatch";
 
 // A wide that is gathered within this distance never offered a run.
 constexpr float kWideGatheredAtOnce = 15;
@@ -40,21 +41,25 @@ void CommentryForHTC::Interrupt(std::string_view bank, int number) {
   Say(bank, number);
 }
 
-void CommentryForHTC::BatsmanareOutBeforeMatch() { SayEach(kBeforeMatch, {0, 1, 5}); }
-void CommentryForHTC::BowlingTeamAreOutBeforeMatch() { SayEach(kBeforeMatch, {2, 3, 4}); }
-void CommentryForHTC::NewbatsmanComes() { Say(kGeneral, 0); }
-void CommentryForHTC::HereComesTheBowler() { SayEach(kBowlers, {2, 0}); }
-void CommentryForHTC::BowlerOnTheRunningMark() { Say(kBowlers, 0); }
-void CommentryForHTC::LetsSeeWhatBowlerTriesNow() { Say(kBowlers, 4); }
-void CommentryForHTC::FirstBalll() { Say(kBowlers, 1); }
-void CommentryForHTC::LastBalll() { Say(kBowlers, 3); }
-void CommentryForHTC::PrevBallReview(PressureOn who) { Say(kBowlers, who == PressureOn::Bowler ? 6 : 5); }
+void CommentryForHTC::BatsmanareOutBeforeMatch() { SayEach(BeforeMatchStartClips_, {0, 1, 5}); }
+void CommentryForHTC::BowlingTeamAreOutBeforeMatch() { SayEach(BeforeMatchStartClips_, {2, 3, 4}); }
+void CommentryForHTC::NewbatsmanComes() { Say(GeneralBatsmanClips_, 0); }
+void CommentryForHTC::HereComesTheBowler() { SayEach(BowlersClips_, {2, 0}); }
+void CommentryForHTC::BowlerOnTheRunningMark() { Say(BowlersClips_, 0); }
+void CommentryForHTC::LetsSeeWhatBowlerTriesNow() { Say(BowlersClips_, 4); }
+void CommentryForHTC::FirstBalll() { Say(BowlersClips_, 1); }
+void CommentryForHTC::LastBalll() { Say(BowlersClips_, 3); }
+void CommentryForHTC::PrevBallReview(PressureOn who) {
+  who == PressureOn::Bowler ? PressureOntheBowler() : PressureOntheBatsman();
+}
+void CommentryForHTC::PressureOntheBowler() { Say(BowlersClips_, 6); }
+void CommentryForHTC::PressureOntheBatsman() { Say(BowlersClips_, 5); }
 
 void CommentryForHTC::PlayNewCommentryClip(ShotLabel label, Prediction prediction) {
   audioQueue.clear();
   switch (label) {
     case ShotLabel::DefensiveShot:
-      return SayOneOf(kShots, {0, 1, 19});
+      return SayOneOf(BatsmanShotClips_, {0, 1, 19});
     case ShotLabel::PlayedinTheAir:
       return SayInTheAir({2, 3, 5}, prediction);
     case ShotLabel::WellShot:
@@ -65,76 +70,91 @@ void CommentryForHTC::PlayNewCommentryClip(ShotLabel label, Prediction predictio
 void CommentryForHTC::NameTheShot(ShotName shot) {
   switch (shot) {
     case ShotName::StraightDrive:
-      return SayOneOf(kShots, {12, 13});
+      return StraightDrive();
     case ShotName::Pul:
-      return Say(kShots, 14);
+      return PullShot();
     case ShotName::HookShot:
-      return Say(kShots, 15);
+      return HookShot();
     case ShotName::SquareCut:
     case ShotName::OffDriveCover:
-      return Say(kShots, 16);
+      return PlayedOnOffSide();
     case ShotName::LateCut:
-      return Say(kShots, 17);
+      return CutNicely();
     default:
       return;
   }
 }
 
-void CommentryForHTC::LandedNoMansLand() { Say(kShots, 11); }
+void CommentryForHTC::StraightDrive() { SayOneOf(BatsmanShotClips_, {12, 13}); }
+void CommentryForHTC::PullShot() { Say(BatsmanShotClips_, 14); }
+void CommentryForHTC::HookShot() { Say(BatsmanShotClips_, 15); }
+void CommentryForHTC::PlayedOnOffSide() { Say(BatsmanShotClips_, 16); }
+void CommentryForHTC::CutNicely() { Say(BatsmanShotClips_, 17); }
+void CommentryForHTC::LandedNoMansLand() { Say(BatsmanShotClips_, 11); }
 
 void CommentryForHTC::BallHitsTheBody() {
   MarkThisBall("0");
-  SayOneOf(kShots, {20, 24});
-  SayOneOf(kShots, {21, 22, 23});
-  SayOneOf(kShots, {25, 26});
+  SayOneOf(BatsmanShotClips_, {20, 24});
+  SayOneOf(BatsmanShotClips_, {21, 22, 23});
+  SayOneOf(BatsmanShotClips_, {25, 26});
 }
 
 void CommentryForHTC::PlayedButtMissesIt(bool another_dot_ball) {
   MarkThisBall("0");
   audioQueue.clear();
-  SayOneOf(kGeneral, {13, 14});
+  SayOneOf(GeneralBatsmanClips_, {13, 14});
   SayDotBall(another_dot_ball);
-  SayOneOf(kGeneral, {18, 19, 20, 21, 22, 23});
+  DwellOnDotBall();
 }
+
+void CommentryForHTC::AfterDotBallComments() {
+  MarkThisBall("0");
+  audioQueue.clear();
+  DwellOnDotBall();
+}
+
+void CommentryForHTC::DwellOnDotBall() { SayOneOf(GeneralBatsmanClips_, {18, 19, 20, 21, 22, 23}); }
 
 void CommentryForHTC::LeaveTheBall(bool another_dot_ball) {
-  if (another_dot_ball) MarkThisBall("0");
   audioQueue.clear();
-  SayOneOf(kGeneral, {24, 25});
+  SayOneOf(GeneralBatsmanClips_, {24, 25});
   SayDotBall(another_dot_ball);
-  SayOneOf(kGeneral, {18, 21});
+  SayOneOf(GeneralBatsmanClips_, {18, 21});
 }
 
-void CommentryForHTC::SayDotBall(bool another) {
-  if (!another) return Say(kGeneral, 17);
-  if (EvenOdds()) Say(kGeneral, 15);
+void CommentryForHTC::SayDotBall(bool another) { another ? AnotherDotBall() : Say(GeneralBatsmanClips_, 17); }
+
+void CommentryForHTC::AnotherDotBall() {
+  MarkThisBall("0");
+  if (EvenOdds()) Say(GeneralBatsmanClips_, 15);
 }
 
 void CommentryForHTC::PlayedTooEarlyAndLate(TimingGrade grade) {
   MarkThisBall("0");
-  Interrupt(kGeneral, grade == TimingGrade::TooEarly ? 33 : 34);
+  Interrupt(GeneralBatsmanClips_, grade == TimingGrade::TooEarly ? 33 : 34);
 }
 
 void CommentryForHTC::WideBall(WideSide side) {
   MarkThisBall("Wide", StripColour::Blue);
   audioQueue.clear();
-  SayOneOf(kGeneral, {26, 28});
-  Say(kGeneral, side == WideSide::LegStump ? 29 : 30);
+  SayOneOf(GeneralBatsmanClips_, {26, 28});
+  Say(GeneralBatsmanClips_, side == WideSide::LegStump ? 29 : 30);
 }
 
 void CommentryForHTC::BallFieldedByFielder() {
-  Interrupt(kShots, 18);
-  Say(kShots, 9);
+  Interrupt(BatsmanShotClips_, 18);
+  Say(BatsmanShotClips_, 9);
 }
 
 void CommentryForHTC::UppishBallFieldedByFielder() {
-  Interrupt(kShots, 8);
-  Say(kShots, 9);
+  Interrupt(BatsmanShotClips_, 8);
+  Say(BatsmanShotClips_, 9);
 }
 
-void CommentryForHTC::BatsmanGoesForRun() { Interrupt(kGeneral, 3); }
-void CommentryForHTC::BatsmanGoesBack() { Interrupt(kGeneral, 4); }
-void CommentryForHTC::BatsmanDive() { Interrupt(kGeneral, 5); }
+void CommentryForHTC::FielderThrowsBack() { Interrupt(BatsmanShotClips_, 9); }
+void CommentryForHTC::BatsmanGoesForRun() { Interrupt(GeneralBatsmanClips_, 3); }
+void CommentryForHTC::BatsmanGoesBack() { Interrupt(GeneralBatsmanClips_, 4); }
+void CommentryForHTC::BatsmanDive() { Interrupt(GeneralBatsmanClips_, 5); }
 
 void CommentryForHTC::RunTaken(RunCommentaryKind runs, float distance) {
   switch (runs) {
@@ -142,11 +162,11 @@ void CommentryForHTC::RunTaken(RunCommentaryKind runs, float distance) {
     case RunCommentaryKind::Double:
       audioQueue.clear();
       SayOneOrTwo(runs, distance);
-      return Say(kGeneral, 6);
+      return Say(GeneralBatsmanClips_, 6);
     case RunCommentaryKind::Triple:
-      return Interrupt(kOut, 24);
+      return Interrupt(OutClips_, 24);
     case RunCommentaryKind::DotBall:
-      EvenOdds() ? Say(kGeneral, 10) : Interrupt(kGeneral, 12);
+      EvenOdds() ? Say(GeneralBatsmanClips_, 10) : Interrupt(GeneralBatsmanClips_, 12);
       return PraiseTheFielding();
   }
 }
@@ -163,31 +183,36 @@ void CommentryForHTC::WideBallAfterCommentary(RunCommentaryKind runs, float dist
       SayOneOrTwo(runs, distance);
       break;
     case RunCommentaryKind::Triple:
-      Say(kGeneral, 9);
-      Say(kOut, 24);
+      Say(GeneralBatsmanClips_, 9);
+      Say(OutClips_, 24);
       break;
     case RunCommentaryKind::DotBall:
       audioQueue.clear();
-      distance <= kWideGatheredAtOnce ? Say(kGeneral, 22) : SayOneOf(kGeneral, {10, 12});
+      distance <= kWideGatheredAtOnce ? Say(GeneralBatsmanClips_, 22) : SayOneOf(GeneralBatsmanClips_, {10, 12});
       break;
   }
-  SayOneOf(kOut, {31, 32});
+  SayCloseCall();
+}
+
+void CommentryForHTC::ThaWasACloseCall() {
+  audioQueue.clear();
+  SayCloseCall();
 }
 
 void CommentryForHTC::SayOneOrTwo(RunCommentaryKind runs, float distance) {
   const bool single = runs == RunCommentaryKind::Single;
   if (IsNear(distance)) {
-    Say(kGeneral, single ? 2 : 7);
-    Say(kOut, 24);
+    Say(GeneralBatsmanClips_, single ? 2 : 7);
+    Say(OutClips_, 24);
   } else {
-    Say(kGeneral, single ? 1 : 8);
+    Say(GeneralBatsmanClips_, single ? 1 : 8);
     PraiseTheFielding();
   }
 }
 
 void CommentryForHTC::ByesRun() {
   MarkThisBall("1Wide", StripColour::Blue);
-  Say(kGeneral, 35);
+  Say(GeneralBatsmanClips_, 35);
 }
 
 void CommentryForHTC::PlayAudioForBoundary(UmpireDecision boundary) {
@@ -195,9 +220,9 @@ void CommentryForHTC::PlayAudioForBoundary(UmpireDecision boundary) {
   MarkThisBall(four ? "4" : "6", StripColour::Blue);
   audioQueue.clear();
   if (four) return SayFour();
-  Say(kShots, InTheAirPrediction_ == Prediction::CouldSix ? 32 : 33);
-  SayOneOf(kBoundary, {12, 13, 14, 15, 16});
-  SayOneOf(kBoundary, {17, 18, 19, 20});
+  Say(BatsmanShotClips_, InTheAirPrediction_ == Prediction::CouldSix ? 32 : 33);
+  SayOneOf(BoundaryClips_, {12, 13, 14, 15, 16});
+  SayOneOf(BoundaryClips_, {17, 18, 19, 20});
 }
 
 void CommentryForHTC::FourOnWideBall() {
@@ -211,40 +236,40 @@ void CommentryForHTC::OutCommentryPlay(OutCommentaryKind kind, bool another_wick
   if (bowler) outText_ = CaptionOf(kind);
   audioQueue.clear();
   if (kind == OutCommentaryKind::RunOut) {
-    SayOneOf(kOut, {19, 20, 21});
-    Say(kOut, 16);
+    SayOneOf(OutClips_, {19, 20, 21});
+    Say(OutClips_, 16);
     PraiseTheFielding();
   } else {
-    SayDismissal(kind, Line(kShots, 32));
+    SayDismissal(kind, Line(BatsmanShotClips_, 32));
   }
   if (another_wicket) SayAnotherWicket();
 }
 
 void CommentryForHTC::OverReview(int better_team, int other_team) {
   const bool praise = EvenOdds();
-  Say(kOverReview, praise ? 1 : 0);
+  Say(OverReviewClips_, praise ? 1 : 0);
   SayTeam(praise ? better_team : other_team);
 }
 
 void CommentryForHTC::FiftyAndHundered(Milestone milestone, int team) {
   using enum Milestone;
-  Say(kBoundary, milestone == PlayerFifty || milestone == TeamFifty ? 22 : 23);
+  Say(BoundaryClips_, milestone == PlayerFifty || milestone == TeamFifty ? 22 : 23);
   if (milestone == TeamFifty || milestone == TeamHundered) SayTeam(team);
 }
 
 void CommentryForHTC::AllOutTeam(int team) {
   SayTeam(team);
-  Say(kOut, 14);
+  Say(OutClips_, 14);
 }
 
-void CommentryForHTC::InningsOver() { Say(kOut, 8); }
+void CommentryForHTC::InningsOver() { Say(OutClips_, 8); }
 
 void CommentryForHTC::HasWonTheMatch(int winner, int loser) {
   audioQueue.clear();
   SayTeam(winner);
-  SayEach(kAfterMatch, {0, 1});
+  SayEach(AfterMatchClips_, {0, 1});
   SayTeam(winner);
-  Say(kAfterMatch, 2);
+  Say(AfterMatchClips_, 2);
   SayTeam(loser);
 }
 

@@ -39,28 +39,39 @@ class CommentryForHTC final : public Commentator {
   void FirstBalll();
   void LastBalll();
   void PrevBallReview(PressureOn who);
+  void PressureOntheBowler();
+  void PressureOntheBatsman();
 
   // The stroke. From here on, most remarks drop whatever was still waiting.
   void PlayNewCommentryClip(ShotLabel label, Prediction prediction) override;
   // Speaks of the strokes that have a line of their own, and of no others.
   void NameTheShot(ShotName shot);
+  void StraightDrive();
+  void PullShot();
+  void HookShot();
+  void PlayedOnOffSide();
+  void CutNicely();
   void LandedNoMansLand();
 
   // Dot balls and wides.
   void BallHitsTheBody();
   void PlayedButtMissesIt(bool another_dot_ball);
   void LeaveTheBall(bool another_dot_ball);
+  void AnotherDotBall();
+  void AfterDotBallComments();
   void PlayedTooEarlyAndLate(TimingGrade grade);
   void WideBall(WideSide side);
 
   // Fielding and running; `distance` is how far away the ball was picked up.
   void BallFieldedByFielder();
   void UppishBallFieldedByFielder();
+  void FielderThrowsBack();
   void BatsmanGoesForRun();
   void BatsmanGoesBack();
   void BatsmanDive();
   void RunTaken(RunCommentaryKind runs, float distance);
   void WideBallAfterCommentary(RunCommentaryKind runs, float distance);
+  void ThaWasACloseCall();
   void ByesRun();
 
   // Boundaries and wickets. Any boundary but Four is a six.
@@ -81,8 +92,10 @@ class CommentryForHTC final : public Commentator {
   void Interrupt(std::string_view bank, int number);
   void SayTeam(int team) { audioQueue.push_back(TeamNameLine(team)); }
   void SayDotBall(bool another);
+  void DwellOnDotBall();
+  void SayCloseCall() { SayOneOf(OutClips_, {31, 32}); }
   void SayOneOrTwo(RunCommentaryKind runs, float distance);
-  void PraiseTheFielding() { SayOneOf(kOut, {22, 23}); }
+  void PraiseTheFielding() { SayOneOf(OutClips_, {22, 23}); }
 };
 
 }  // namespace wickora

@@ -29,22 +29,22 @@ void Commentator::SayOneOf(std::string_view bank, Numbers numbers) { Say(bank, r
 bool Commentator::EvenOdds() const { return random().Int(0, 2) == 0; }
 
 void Commentator::SayInTheAir(Numbers openers, Prediction prediction) {
-  SayOneOf(kShots, openers);
-  Say(kShots, prediction == Prediction::CouldSix ? 12 : 13);
+  SayOneOf(BatsmanShotClips_, openers);
+  Say(BatsmanShotClips_, prediction == Prediction::CouldSix ? 12 : 13);
 }
 
 void Commentator::SayWellTimed() {
-  SayOneOf(kShots, {5, 6, 7});
-  SayOneOf(kShots, {10, 11});
+  SayOneOf(BatsmanShotClips_, {5, 6, 7});
+  SayOneOf(BatsmanShotClips_, {10, 11});
 }
 
 void Commentator::SayFour() {
-  if (EvenOdds()) return SayOneOf(kBoundary, {0, 1, 2, 3, 4});
-  SayOneOf(kBoundary, {5, 6, 7, 8, 9});
-  SayOneOf(kBoundary, {10, 11});
+  if (EvenOdds()) return SayOneOf(BoundaryClips_, {0, 1, 2, 3, 4});
+  SayOneOf(BoundaryClips_, {5, 6, 7, 8, 9});
+  SayOneOf(BoundaryClips_, {10, 11});
 }
 
-void Commentator::SayFourWides() { EvenOdds() ? Say(kBoundary, 3) : SayEach(kBoundary, {7, 11}); }
+void Commentator::SayFourWides() { EvenOdds() ? Say(BoundaryClips_, 3) : SayEach(BoundaryClips_, {7, 11}); }
 
 void Commentator::SayDismissal(OutCommentaryKind kind, std::string seen_coming) {
   using enum OutCommentaryKind;
@@ -54,16 +54,16 @@ void Commentator::SayDismissal(OutCommentaryKind kind, std::string seen_coming) 
   const Numbers catch_cries{0, 1, 2, 4};
   switch (kind) {
     case Bowled:
-      SayOneOf(kOut, {0, 1, 2, 3, 4});
-      Say(kOut, 5);
-      return SayOneOf(kOut, {9, 10, 11, 12});
+      SayOneOf(OutClips_, {0, 1, 2, 3, 4});
+      Say(OutClips_, 5);
+      return SayOneOf(OutClips_, {9, 10, 11, 12});
     case FielderCatch:
-      EvenOdds() ? Say(kOut, 14) : SayOneOf(kOut, catch_cries);
-      return SayEach(kOut, {15, 16});
+      EvenOdds() ? Say(OutClips_, 14) : SayOneOf(OutClips_, catch_cries);
+      return SayEach(OutClips_, {15, 16});
     case BowlerCatch:
     case KeeperCatch:
-      SayOneOf(kOut, catch_cries);
-      return SayEach(kOut, {kind == BowlerCatch ? 17 : 18, 15});
+      SayOneOf(OutClips_, catch_cries);
+      return SayEach(OutClips_, {kind == BowlerCatch ? 17 : 18, 15});
     case RunOut:
       return;
   }

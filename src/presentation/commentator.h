@@ -52,7 +52,7 @@ class Commentator : public Component {
   bool EvenOdds() const;
 
   // The banks in which every edition numbers the shared remarks alike.
-  static constexpr std::string_view kShots = "BatsmanShot", kBoundary = "Boundary", kOut = "Out";
+  static constexpr std::string_view BatsmanShotClips_ = "BatsmanShot", BoundaryClips_ = "Boundary", OutClips_ = "Out";
 
   void SayInTheAir(Numbers openers, Prediction prediction);
   void SayWellTimed();
@@ -60,7 +60,7 @@ class Commentator : public Component {
   void SayFourWides();
   // A bowled or a catch. `seen_coming` opens a catch in the field that was predicted.
   void SayDismissal(OutCommentaryKind kind, std::string seen_coming);
-  void SayAnotherWicket() { SayOneOf(kOut, {6, 7}); }
+  void SayAnotherWicket() { SayOneOf(OutClips_, {6, 7}); }
 
   // Runs taken from a ball fielded this close are quick ones.
   static bool IsNear(float distance) { return distance <= 20; }

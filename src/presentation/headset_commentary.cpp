@@ -29,7 +29,7 @@ void CommentryForHTC_::PrevBallReview(PressureOn who) { Say(kBowler, who == Pres
 void CommentryForHTC_::PlayNewCommentryClip(ShotLabel label, Prediction prediction) {
   switch (label) {
     case ShotLabel::DefensiveShot:
-      return SayOneOf(kShots, {0, 1, 14});
+      return SayOneOf(BatsmanShotClips_, {0, 1, 14});
     case ShotLabel::PlayedinTheAir:
       return SayInTheAir({2, 3, 4}, prediction);
     case ShotLabel::WellShot:
@@ -38,11 +38,11 @@ void CommentryForHTC_::PlayNewCommentryClip(ShotLabel label, Prediction predicti
 }
 
 void CommentryForHTC_::PlayedintoTheGap() {
-  SayOneOf(kShots, {8, 9});
+  SayOneOf(BatsmanShotClips_, {8, 9});
   if (audioQueue.size() > 2) std::swap(audioQueue[1], audioQueue.back());
 }
 
-void CommentryForHTC_::LandedNoMansLand() { Say(kShots, 15); }
+void CommentryForHTC_::LandedNoMansLand() { Say(BatsmanShotClips_, 15); }
 
 void CommentryForHTC_::LeaveTheBall(bool another_dot_ball, float swing) {
   Say(kDotBall, 13);
@@ -79,13 +79,13 @@ void CommentryForHTC_::RunTaken(RunCommentaryKind runs, float distance) {
 
 void CommentryForHTC_::PlayAudioForBoundary(UmpireDecision boundary) {
   if (boundary == UmpireDecision::Four) return SayFour();
-  Say(kShots, InTheAirPrediction_ == Prediction::CouldSix ? 16 : 17);
-  SayOneOf(kBoundary, {12, 13, 14, 15, 9});
-  SayOneOf(kBoundary, {16, 17, 18, 19});
+  Say(BatsmanShotClips_, InTheAirPrediction_ == Prediction::CouldSix ? 16 : 17);
+  SayOneOf(BoundaryClips_, {12, 13, 14, 15, 9});
+  SayOneOf(BoundaryClips_, {16, 17, 18, 19});
 }
 
 void CommentryForHTC_::OutCommentryPlay(OutCommentaryKind kind, bool another_wicket) {
-  SayDismissal(kind, Line(kOut, 8));
+  SayDismissal(kind, Line(OutClips_, 8));
   if (another_wicket) SayAnotherWicket();
 }
 
@@ -98,7 +98,7 @@ void CommentryForHTC_::FiftyAndHundered(Milestone milestone) {
 }
 
 void CommentryForHTC_::GameEnd(bool all_out, float run_rate) {
-  all_out ? Say(kOut, 13) : Say(kEnd, 0);
+  all_out ? Say(OutClips_, 13) : Say(kEnd, 0);
   // Whoever had the better of it is spoken of first.
   std::string first = Line(kEnd, 1), last = Line(kOverSummary, 1);
   if (run_rate >= kHighRunRate) std::swap(first, last);

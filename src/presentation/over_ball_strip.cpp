@@ -5,8 +5,8 @@ namespace wickora {
 void OverBallStrip::Mark(int slot, std::string_view text, StripColour colour) {
   if (slot < 0 || slot >= std::ssize(slots)) return;
   Slot& marked = slots[static_cast<std::size_t>(slot)];
-  marked.dot = text == "0";
-  if (!marked.dot) marked.label = text;
+  if (!text.empty()) marked.dot = text == "0";
+  if (text != "0") marked.label = text;
   marked.colour = colour;
 }
 

@@ -20,13 +20,13 @@ constexpr float kSlowRise = 8, kMediumRise = 6, kFastRise = 3;
 
 void ShotClassifier::OnStart() {
   if (!WasStruck()) return;
-  After(kFirstLook, [this] { initial_height_ = object().position().y; });
-  After(kSecondLook, [this] { Classify(); });
+  After(kFirstLook, [this] { GetInitialPos(); });
+  After(kSecondLook, [this] { SomeTime(); });
 }
 
-void ShotClassifier::Classify() {
+void ShotClassifier::SomeTime() {
   // An angle of the heights themselves, not of the slope: the limits are tuned to it.
-  const float rise = glm::degrees(std::atan(object().position().y) - std::atan(initial_height_));
+  const float rise = glm::degrees(std::atan(object().position().y) - std::atan(initialPos_.y));
   const float speed = glm::length(object().Get<Body>()->velocity());
   const bool slow = speed <= bands_.slow_up_to, fast = speed >= bands_.fast_from;
 

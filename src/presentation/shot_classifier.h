@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/object.h"
 #include "presentation/commentator.h"
 
 namespace wickora {
@@ -32,11 +33,13 @@ class ShotClassifier : public Component {
   virtual bool WasStruck() const = 0;
 
  private:
-  void Classify();
+  void GetInitialPos() { initialPos_ = object().position(); }
+  // The second look, which labels the stroke.
+  void SomeTime();
 
   Link<Commentator> commentry_;
   Bands bands_;
-  float initial_height_ = 0;
+  Vec3 initialPos_{0};
   bool IntoTheGapOnce_ = false;
 };
 

@@ -52,6 +52,7 @@ void EquipBatsman(Batsman& batsman, const BattingEnd& end, const Template& struc
                  .source_ = AddSound(end.batsman, sounds::kBatMedium),
                  .NewFakeBall_ = struck_ball};
   animator.Bind("AdFakeForceOverBall", [&batsman](int index) { batsman.AdFakeForceOverBall(index); });
+  animator.Bind("PlaybatSound", [&batsman](int index) { batsman.PlaybatSound(index); });
   animator.Bind("ManageSpeedOfBatsmanAnimator", [&batsman] { batsman.ManageSpeedOfBatsmanAnimator(); });
 }
 

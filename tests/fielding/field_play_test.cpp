@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "art/props.h"
+#include "batting/runner.h"
 #include "bowling/ball_templates.h"
 #include "core/ground.h"
 #include "fielding/fielder.h"
@@ -115,6 +116,36 @@ TEST(FieldPlay, TheKeeperCatchesAnEdgeAndOnlyGathersAMiss) {
       EXPECT_EQ(play.PlayOut().dismissal, edged ? std::optional(DismissalKind::CatchOutKeeper) : std::nullopt);
     }
   }
+}
+
+TEST(FieldPlay, TheKeeperFetchesADeliveryThatDiesShortOfHimOrBesideHim) {
+  for (const Vec3& from : {Vec3(0.8f, 0.2f, 9.5f), Vec3(3.5f, 0.2f, 17), Vec3(1.2f, 0.2f, 0)}) {
+    SCOPED_TRACE(from.z);
+    OneBall play;
+    play.keeper.KeeperUp_ = false;
+    play.keeper.object().SetPosition({0, 0, 19.2f});
+    play.Send(from, {0, 0, 4}, false);
+    bool thrown_back = false;
+    play.PlayOut([&] { thrown_back |= play.keeper.anim().IsIn("Throw"); });
+    EXPECT_TRUE(thrown_back);
+  }
+}
+
+TEST(FieldPlay, RunnersWhoAreToldToStopFinishTheirRunAndTakeNoOther) {
+  OneBall play;
+  play.Hit(Stroke(-75, 0, 20));
+  ASSERT_TRUE(play.game.StepUntil([&] { return play.game.CanPress("RunBtn_"); }, 3));
+  play.game.Press("RunBtn_");
+  NonStrikerBatsman& runner = *play.manager.links->NonStrikerScript_;
+  runner.YouShouldStopNow();
+  play.game.Wait(2.6f);
+  EXPECT_EQ(runner.tempRun_, 1);
+  EXPECT_FALSE(runner.CanTakeRun());
+
+  runner.DiscountRunWhenBoundary();
+  play.PlayOut();
+  EXPECT_EQ(play.manager.figures().CountScore_, 0);
+  EXPECT_EQ(play.manager.figures().striker(), 0);
 }
 
 TEST(FieldPlay, AThrowThatBeatsTheBatsmenRunsOneOutAndBreaksTheWicket) {

@@ -79,6 +79,18 @@ BallReport ScriptedBatsman::Face(const StrokePlan& plan) {
   throw std::runtime_error("the ball never ended");
 }
 
+bool ScriptedBatsman::CheckScorecards() {
+  const auto use = [this](std::string_view button, Key key) {
+    controls_ == BattingControls::Remote ? game_.TapKey(key) : game_.Press(button);
+    game_.Step(2);
+  };
+  const bool at_the_break = InningsOver(game_);
+  if (!at_the_break) use("pausebtn_", Key::Escape);
+  const bool add_up = ScorecardsAddUp(game_, [&] { use("ScoreCardBtn1", Key::Right); });
+  if (!at_the_break) use("ContinueBtnPausePanel_", Key::Return);
+  return add_up;
+}
+
 Vec2 ScriptedBatsman::OnScreen(float across, float down) { return game_.input().window_size() * Vec2(across, down); }
 
 void ScriptedBatsman::AimArrow(bool right) {
@@ -134,7 +146,8 @@ void BatSpell(BattingMatch match, int balls, MatchTally& tally, const std::funct
   for (; balls > 0; ++match.seed) {
     ScriptedBatsman player(match);
     for (; balls > 0 && player.AwaitBall(); --balls) {
-      const BallReport ball = player.Face(VariedStroke(whim));
+      BallReport ball = player.Face(VariedStroke(whim));
+      ball.board_adds_up &= player.CheckScorecards();
       tally.Add(ball);
       if (each) each(ball);
     }

@@ -46,6 +46,9 @@ class ScriptedBatsman {
   // Plays the ball and watches until the bowler is back at his mark or the innings is over.
   BallReport Face(const StrokePlan& plan);
 
+  // Between balls: pauses, checks both scorecards against the total, and plays on.
+  bool CheckScorecards();
+
   // Called after every frame of Face.
   std::function<void()> each_frame;
 

@@ -2,16 +2,34 @@
 
 #include <algorithm>
 #include <cstdio>
+#include "match/innings_figures.h"
 
 namespace wickora {
 namespace {
+
+// The two numbers of "12/3", "2.4" or "17(9)"; one that is missing is 0.
+std::pair<int, int> NumbersIn(const std::string& text) {
+  int first = 0, second = 0;
+  std::sscanf(text.c_str(), "%d%*c%d", &first, &second);
+  return {first, second};
+}
+
+// Adds up each of the two numbers over a column of the scorecard that shows.
+std::pair<int, int> ColumnTotal(const View& view, std::string_view heading) {
+  std::pair<int, int> total;
+  for (const auto& [name, text] : view.texts) {
+    if (!name.starts_with("Row") || !name.ends_with(heading)) continue;
+    total.first += NumbersIn(text).first;
+    total.second += NumbersIn(text).second;
+  }
+  return total;
+}
 
 std::optional<Board> ReadBoard(const View& view) {
   Board board;
   bool showing = false;
   for (const auto& [name, text] : view.texts) {
-    int first = 0, second = 0;
-    std::sscanf(text.c_str(), "%d%*c%d", &first, &second);
+    const auto [first, second] = NumbersIn(text);
     if (name == "TotalScore_") {
       showing = true;
       board.runs = first;
@@ -114,6 +132,22 @@ BallReport Spectator::Report() const {
 
 Vec3 PlaceOf(Driver& game, std::string_view object) {
   return Ref<Object>(game.engine().scene().Find(object))->position();
+}
+
+bool ScorecardsAddUp(Driver& game, const std::function<void()>& turn_to_bowlers) {
+  const std::string total = game.TextOf("ScoreWithOvers_").value();
+  const auto [runs, wickets] = NumbersIn(total);
+  const auto [overs, balls] = NumbersIn(total.substr(total.find(" in ") + 4));
+  const View batsmen = game.Look();
+  const auto [batsmens_runs, balls_faced] = ColumnTotal(batsmen, "RUNS");
+  const auto run_outs = std::ranges::count(batsmen.texts, kRunOut, &View::Text::text);
+
+  turn_to_bowlers();
+  const View bowlers = game.Look();
+  const auto [overs_bowled, balls_bowled] = ColumnTotal(bowlers, "OVERS");
+  const int legal_balls = 6 * overs + balls;
+  return batsmens_runs <= runs && balls_faced == legal_balls && ColumnTotal(bowlers, "RUNS").first == runs &&
+         6 * overs_bowled + balls_bowled == legal_balls && ColumnTotal(bowlers, "WICKETS").first + run_outs == wickets;
 }
 
 bool InningsOver(Driver& game) { return game.TextOf("MainTextOnPausePanel_") || game.TextOf("YouWonText_"); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -70,6 +71,9 @@ class Spectator {
 
 // Throws unless an object of that name is showing.
 Vec3 PlaceOf(Driver& game, std::string_view object);
+// With the pause panel showing the batsmen's card: whether that card, and the bowlers' once `turn_to_bowlers` has
+// brought it up, agree with the total.
+bool ScorecardsAddUp(Driver& game, const std::function<void()>& turn_to_bowlers);
 // The innings break or the result is showing.
 bool InningsOver(Driver& game);
 

@@ -33,7 +33,7 @@ void WireRunner(MatchCast& cast, NonStrikerBatsman& runner, NonStrikerBatsman& p
   runner.links = {.anim_ = *runner.object().Get<Animator>(),
                   .partner = partner,
                   .manager_ = cast.manager,
-                  .break_wicket = break_wicket,
+                  .BatsmanRunOut = break_wicket,
                   .dives_unbidden = !cast.player_bats()};
 }
 

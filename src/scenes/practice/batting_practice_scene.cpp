@@ -65,6 +65,12 @@ void WireManager(const PracticeStage& stage, BattingPracticeGameManager& manager
                    .Skipbtn_ = AddSkipButton(stage, "Skipbtn_", [&manager] { manager.SkipBtnFunc(); })};
 }
 
+Object& AddLoftArrow(Button& loft) {
+  Picture& arrow =
+      theme::Symbol(loft, "ArrowForLoftButton_", Icon::ArrowRight, At(anchor::kLeft, -52, 0, 40, 40), theme::kGold);
+  return arrow.object().SetActive(false);
+}
+
 void BuildNets(Scene& scene, bool with_drill) {
   const PracticeStage stage = BuildPracticeStage(scene, keys::kInstructionsBatting);
   const PracticeCamera view = AddPracticeCamera(scene);
@@ -82,6 +88,7 @@ void BuildNets(Scene& scene, bool with_drill) {
   EquipPlayers(stage, bowler, batsman);
   stage.bowler_figure.animator.Bind("ActiveSwipeScript", [&bowler] { bowler.ActiveSwipeScript(); });
 
+  WireManager(stage, manager, bowler, batsman, view.camera);
   Object& how_to_play =
       AddHintCard(stage.screen, swipes ? "Instruc_" : "Instruc2_", swipes ? SwipeHint() : SecondSchemeHint()).object();
   bowler.links = {.manager_ = manager,
@@ -91,8 +98,10 @@ void BuildNets(Scene& scene, bool with_drill) {
                   .MovePlayer_ = side_step,
                   .second_scheme = scheme.controls,
                   .instructions = stage.instructions,
-                  .Instruc_ = how_to_play};
+                  .Instruc_ = how_to_play,
+                  .ArrowForLoftButton_ = AddLoftArrow(*manager.links->LoftBtn_)};
   batsman.links = {.manage_ = manager,
+                   .BPractice_ = bowler,
                    .MovePlayer_ = side_step,
                    .secndControl_ = scheme.controls,
                    .instructions = stage.instructions,
@@ -100,7 +109,6 @@ void BuildNets(Scene& scene, bool with_drill) {
                    .AccuracyText_ = {"AccuracyText", BuildGradeLabel},
                    .GenerateTextPoint_ =
                        theme::Group(stage.screen, "GenerateTextPoint_", At(anchor::kCentre, -280, -40, 0, 0)).object()};
-  WireManager(stage, manager, bowler, batsman, view.camera);
 
   const Ref<SwipeScriptWithoutBowler> drill = with_drill ? &AddStrokeDrill(stage, manager) : nullptr;
   manager.links->drill = drill;
