@@ -23,10 +23,14 @@ void BallStrip::ManageExtraBall(int ball_index, std::string message) {
   Redraw();
 }
 
-void BallStrip::ResetBallData() {
-  ballsData = {};
+void BallStrip::SetExtrasFalse() {
   ExtraBalls.clear();
   Redraw();
+}
+
+void BallStrip::ResetBallData() {
+  ballsData = {};
+  SetExtrasFalse();
 }
 
 std::vector<BallStrip::Mark> BallStrip::Marks() const {

@@ -38,6 +38,8 @@ class BallStrip final : public Component {
   void SetMark(int ball_index, Mark mark);
   // Puts an extra after that many balls, while there is a marker left.
   void ManageExtraBall(int ball_index, std::string message);
+  // Clears the extras, and the whole strip.
+  void SetExtrasFalse();
   void ResetBallData();
 
   // What shows, from the left. The seventh entry shows only once it is marked.

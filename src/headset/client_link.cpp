@@ -21,6 +21,8 @@ void LinkSender::SendMessage(std::string_view status, const std::string& ip_clie
   engine().Shared<Network>().Send(ip_client, udpPort(), status);
 }
 
+void LinkSender::SendMessage(std::string_view status) { engine().Shared<Network>().Broadcast(udpPort(), status); }
+
 bool LinkSender::StreamIsDue() {
   CountDataSendingDT_ += engine().real_frame_time();
   if (CountDataSendingDT_ <= DataSendingDelayTime) return false;

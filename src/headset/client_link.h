@@ -19,6 +19,9 @@ class LinkSender : public Component {
 
   int udpPort() const;
   void SendMessage(std::string_view status, const std::string& ip_client);
+  // To everyone on the local network.
+  void SendMessage(std::string_view status);
+  void SendNetworkChokMessage(std::string_view status, const std::string& ip_client) { SendMessage(status, ip_client); }
 
  protected:
   // Counts this step toward the streams' period.
@@ -39,8 +42,11 @@ class LinkReceiver : public Component {
   // The handshake is done.
   bool confirmed() const { return link_sender_->ConnectedWithClient_ && !sendSuccessMessage_; }
 
+  // Stops listening.
+  void CloseThread() { listener_.reset(); }
+
   void OnApplicationPause(bool paused) override;
-  void OnQuit() override { listener_.reset(); }
+  void OnQuit() override { CloseThread(); }
 
  protected:
   explicit LinkReceiver(LinkSender& sender) : link_sender_(sender) {}

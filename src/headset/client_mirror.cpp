@@ -9,6 +9,7 @@
 #include "headset/headset_match.h"
 #include "headset/headset_umpire.h"
 #include "headset/match_displays.h"
+#include "platform/animation/animator.h"
 #include "platform/render/ribbons.h"
 #include "platform/render/text_mesh.h"
 #include "platform/scene/engine.h"
@@ -49,25 +50,17 @@ void ClientMirror::UpdateGamePlayData(std::string_view message) {
 
 void ClientMirror::Apply(const WireFields& message) {
   using namespace GameDataMessage;
-  const GameManagerHTC::Links& match = *manager().links;
   message.Integer(kSequence);
   GetPositionAndrotations(message);
-  if (message.Flag(kStarted) && !manager().gameStarted_) manager().StartGame();
-  if (Grows(applied_.BallReadyCount_, message.Counter(kBallsReadied))) {
-    links->dot_ball_view->FinishDotBallReplay();
-    manager().ReadyButton(0);
-  }
-  match.markerDrag_->SetPosition(message.Vector(kPitchingPoint));
-  match.bowler_->SpeedOfBall_ = message.Measure(kSpeedFactor);
-  match.setDataUI_->links->BallSpeed_->text = message.PlainText(kSpeedText);
+  CheckGameStarted(message.Flag(kStarted));
+  CheckBallReadCount(message.Counter(kBallsReadied));
+  SetBallPitchPosition(message.Vector(kPitchingPoint));
+  SetSpeedOfBall(message);
   if (!message.Raw(kBallHit).empty()) SetBallData(WireFields(message.Raw(kBallHit), '_'));
-  if (Grows(applied_.ResetCounter_, message.Counter(kResets))) {
-    manager().ResetFunc();
-    match.bowler_->ResetFunc();
-  }
+  CheckReset(message.Counter(kResets));
   SetOtherThings(WireFields(message.Raw(kScore), '_'));
   for (int spare = kFirstSpare; spare < kSwingMagnitude; ++spare) message.Decimal(spare);
-  match.batsman_->magnitude_ = message.Measure(kSwingMagnitude);
+  manager().links->batsman_->magnitude_ = message.Measure(kSwingMagnitude);
 }
 
 void ClientMirror::GetPositionAndrotations(const WireFields& message) {
@@ -76,6 +69,23 @@ void ClientMirror::GetPositionAndrotations(const WireFields& message) {
   head_.angles = message.Vector(kHeadAngles);
   hand_.position = message.Vector(kHandPosition);
   hand_.angles = message.Vector(kHandAngles);
+}
+
+void ClientMirror::CheckGameStarted(bool started) {
+  if (started && !manager().gameStarted_) manager().StartGame();
+}
+
+void ClientMirror::CheckBallReadCount(int balls_readied) {
+  if (!Grows(applied_.BallReadyCount_, balls_readied)) return;
+  links->dot_ball_view->FinishDotBallReplay();
+  manager().ReadyButton(0);
+}
+
+void ClientMirror::SetBallPitchPosition(Vec3 spot) { manager().links->markerDrag_->SetPosition(spot); }
+
+void ClientMirror::SetSpeedOfBall(const WireFields& message) {
+  manager().links->bowler_->SpeedOfBall_ = message.Measure(GameDataMessage::kSpeedFactor);
+  manager().links->setDataUI_->links->BallSpeed_->text = message.PlainText(GameDataMessage::kSpeedText);
 }
 
 // The counter moves only once the whole record has been read, so a damaged one is made good by its repeat.
@@ -89,6 +99,12 @@ void ClientMirror::SetBallData(const WireFields& hit) {
   const float force = hit.Measure(kForce);
   applied_.BallsPlayedCounter_ = balls_played;
   manager().links->batsman_->CreateMyNewBall(contact, bat_angles, force);
+}
+
+void ClientMirror::CheckReset(int resets) {
+  if (!Grows(applied_.ResetCounter_, resets)) return;
+  manager().ResetFunc();
+  manager().links->bowler_->ResetFunc();
 }
 
 void ClientMirror::SetOtherThings(const WireFields& score) {
@@ -158,7 +174,10 @@ void ClientMirror::CallWide(std::string_view side) {
 void ClientMirror::LoseWicket(int wickets) {
   manager().links->setDataUI_->WicketFall();
   manager().TotalWcketsFall_ = wickets;
-  manager().links->umpire_->RecieveMessagesForDecision(UmpireDecision::Out);
+  UmpireScriptVR_& umpire = *manager().links->umpire_;
+  umpire.RecieveMessagesForDecision(UmpireDecision::Out);
+  // His finger goes up while the camera is on him.
+  umpire.links->anim_->Fire("Out");
 }
 
 void ClientMirror::ScoreBoundary(UmpireDecision boundary) {

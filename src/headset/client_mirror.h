@@ -69,7 +69,12 @@ class ClientMirror final : public Component {
 
   void Apply(const WireFields& message);
   void GetPositionAndrotations(const WireFields& message);
+  void CheckGameStarted(bool started);
+  void CheckBallReadCount(int balls_readied);
+  void SetBallPitchPosition(Vec3 spot);
+  void SetSpeedOfBall(const WireFields& message);
   void SetBallData(const WireFields& hit);
+  void CheckReset(int resets);
   void SetOtherThings(const WireFields& score);
   void ApplyRunsAndBalls(const WireFields& score);
   void ApplyDismissalsAndOver(const WireFields& score);

@@ -79,8 +79,7 @@ float WireFields::Measure(int index) const {
 
 Vec3 WireFields::Measures(int first) const { return {Measure(first), Measure(first + 1), Measure(first + 2)}; }
 
-Vec3 WireFields::Vector(int index) const {
-  std::string_view text = Raw(index);
+Vec3 StringToVector3(std::string_view text) {
   if (text.starts_with('(') && text.ends_with(')')) text = text.substr(1, text.size() - 2);
   return WireFields(text, ',').Measures(0);
 }

@@ -70,6 +70,10 @@ struct MalformedField : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Read "x,y,z" or "(x, y, z)", the second as Euler angles. Any other text throws MalformedField.
+Vec3 StringToVector3(std::string_view text);
+inline Quat StringToQuaternion(std::string_view text) { return FromEuler(StringToVector3(text)); }
+
 // A text cut at a separator, which must outlive this. Reading a field that is missing or makes no sense throws
 // MalformedField.
 class WireFields {
@@ -90,8 +94,7 @@ class WireFields {
   float Measure(int index) const;
   // Three measures in a row, from that field on.
   Vec3 Measures(int first) const;
-  // One field of the form "x,y,z" or "(x, y, z)".
-  Vec3 Vector(int index) const;
+  Vec3 Vector(int index) const { return StringToVector3(Raw(index)); }
 
  private:
   std::vector<std::string_view> fields_;

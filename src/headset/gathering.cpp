@@ -31,6 +31,10 @@ const WayOfPicking& FindPickingAnimation(float ball_height) {
   return *std::rbegin(kWaysOfPicking);
 }
 
+void StepTowards(const Component& player, Vec3 point, float speed) {
+  player.object().SetPosition(MoveTowards(player.object().position(), point, speed * player.frame_time()));
+}
+
 void CushionBall(BallScript& ball) {
   ball.body().uses_gravity = false;
   ball.body().SetVelocity(ball.body().velocity() / kCushioning);

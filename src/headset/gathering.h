@@ -10,6 +10,7 @@ namespace wickora {
 
 class Animator;
 class BallScript;
+class Component;
 class GameManagerHTC;
 
 // How a ball at some height is gathered.
@@ -20,6 +21,9 @@ struct WayOfPicking {
   std::string_view on_the_full;
 };
 const WayOfPicking& FindPickingAnimation(float ball_height);
+
+// Moves a player's object straight toward a point, as far as that speed takes it in this frame.
+void StepTowards(const Component& player, Vec3 point, float speed);
 
 // Makes the ball drift while the hands close on it.
 void CushionBall(BallScript& ball);

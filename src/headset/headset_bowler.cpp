@@ -7,6 +7,7 @@
 #include "core/sounds.h"
 #include "fielding/steering.h"
 #include "fielding/variety.h"
+#include "headset/gathering.h"
 #include "headset/headset_ball.h"
 #include "headset/headset_batsman.h"
 #include "headset/headset_bowler_fielding.h"
@@ -14,6 +15,7 @@
 #include "headset/headset_keeper.h"
 #include "headset/headset_match.h"
 #include "headset/match_displays.h"
+#include "headset/screen_effects.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/body.h"
 #include "platform/scene/engine.h"
@@ -62,8 +64,10 @@ void BallThrowScript_::BowlingTypeSelctionButton(std::string_view style) {
   }
 }
 
+void BallThrowScript_::AdjustBowlerPosition() { links->end.TakeMark(object(), BowlerKinds_); }
+
 void BallThrowScript_::BowlerSelectionAI() {
-  links->end.TakeMark(object(), BowlerKinds_);
+  AdjustBowlerPosition();
   links->NonStrikerBatsman_->object().SetPosition(NonStrikerStand());
   SettleNonStriker();
 }
@@ -81,7 +85,7 @@ void BallThrowScript_::MoveNonStrikerFunc() {
   const Vec3 stand = NonStrikerStand();
   if (glm::distance(walker.position(), stand) <= 1) return SettleNonStriker();
   Face(walker, stand);
-  walker.SetPosition(MoveTowards(walker.position(), stand, kNonStrikerWalkingSpeed * frame_time()));
+  StepTowards(*links->NonStrikerBatsman_, stand, kNonStrikerWalkingSpeed);
 }
 
 void BallThrowScript_::SetSpeedOfBall(float speed_factor) {
@@ -91,13 +95,19 @@ void BallThrowScript_::SetSpeedOfBall(float speed_factor) {
 void BallThrowScript_::StartRunUp() {
   // He may still be walking back or celebrating, if the client has not reset the last ball.
   links->fielding->Reset();
-  links->anim_->Reset();
-  links->end.TakeMark(object(), BowlerKinds_);
+  SmallReset();
   if (IsPace(BowlerKinds_)) SetAmountOfSwing();
   links->anim_->Fire(RunUpTrigger(BowlerKinds_));
   links->source_->Play(sounds::kRunUp);
   links->FakeBall_->SetActive(true);
 }
+
+void BallThrowScript_::SmallReset() {
+  links->anim_->Reset();
+  AdjustBowlerPosition();
+}
+
+void BallThrowScript_::KeeperSit() { manager().links->KeeperScript_->BeReady(); }
 
 void BallThrowScript_::SetAmountOfSwing() {
   const bool fast = BowlerKinds_ <= BowlerTypes_::LeftFast;
@@ -149,14 +159,33 @@ void BallThrowScript_::BendDelivery(BallScript_& ball, bool& turned) {
   const GameManagerHTC& match = manager();
   const bool variation = match.WrongOne_ && match.difficulty_ != Difficulty::Easy;
   const bool flipper = variation && match.Flipper_ && match.difficulty_ == Difficulty::Expert;
-  const bool pace = IsPace(BowlerKinds_);
 
-  if (pace && variation && !flipper) SwingBall(ball, spot().z, (Inswing_ ? 1 : -1) * this_ball_.swingThreshohld_);
+  if (variation && !flipper) BallSwing(ball);
   if (!ball.Hitted_with_Pitch || std::exchange(turned, true)) return;
-  if (pace ? flipper : !flipper) {
-    const float side = match.WrongOne_ ? -StockTurn(BowlerKinds_) : StockTurn(BowlerKinds_);
-    ball.body().AddLocalImpulse(kRight * side * match.SpinBallThreshold_);
-  }
+  flipper ? AddSlownessOnBall(ball) : AddSpinOverBall(ball);
+}
+
+void BallThrowScript_::BallSwing(BallScript_& ball) {
+  if (IsPace(BowlerKinds_)) SwingBall(ball, spot().z, (Inswing_ ? 1 : -1) * this_ball_.swingThreshohld_);
+}
+
+void BallThrowScript_::AddSpinOverBall(BallScript_& ball) {
+  if (IsSpin(BowlerKinds_)) TurnOffPitch(ball);
+}
+
+void BallThrowScript_::AddSlownessOnBall(BallScript_& ball) {
+  if (IsPace(BowlerKinds_)) TurnOffPitch(ball);
+}
+
+void BallThrowScript_::TurnOffPitch(BallScript_& ball) {
+  const float side = manager().WrongOne_ ? -StockTurn(BowlerKinds_) : StockTurn(BowlerKinds_);
+  ball.body().AddLocalImpulse(kRight * side * manager().SpinBallThreshold_);
+}
+
+// The strip is the mirror's to mark.
+void BallThrowScript_::ShowStats() {
+  manager().links->commentary_->RunTaken(RunCommentaryKind::DotBall, manager().BallPickedFromDistance_);
+  manager().links->screenEffect->CreateEffect(ScreenEffects::kDotBall, "0");
 }
 
 void BallThrowScript_::WicketOutFunction() {

@@ -43,6 +43,9 @@ class BallThrowScript_ final : public Component {
   void BowlingTypeSelctionButton(std::string_view style);
   void SetSpeedOfBall(float speed_factor);
 
+  // Puts him on his mark; the second also puts the non-striker on the other side of the stumps.
+  void AdjustBowlerPosition();
+  void StartForNewBall() { BowlerSelectionAI(); }
   // Takes his mark with the ball in hand, sets the swing, and runs in with the sound of his strides.
   void StartRunUp();
   void HideMarker() { ShowMarker(false); }
@@ -64,6 +67,9 @@ class BallThrowScript_ final : public Component {
   // Animation events.
   void LockMovingSpot();
   void ThrowBall();
+  void KeeperSit();
+  void ShowStats();   // Presents a dot ball.
+  void SmallReset();  // Back to his mark, with the ball still in play.
   void SelecttCelebrationAnimation();
 
   void OnStart() override;
@@ -84,7 +90,6 @@ class BallThrowScript_ final : public Component {
   Vec3 spot() const;
   void ShowMarker(bool shown);
 
-  // Puts him on his mark and the non-striker on the other side of the stumps.
   void BowlerSelectionAI();
   Vec3 NonStrikerStand() const;
   void SettleNonStriker();
@@ -94,6 +99,11 @@ class BallThrowScript_ final : public Component {
   void SpeedAdjustBeforeBall();
   BallScript_& Release(const Template& ball) const;
   void BendDelivery(BallScript_& ball, bool& turned);
+  void BallSwing(BallScript_& ball);
+  // The one impulse off the pitch: a spinner's turn, and the grip of a pace bowler's slower ball.
+  void AddSpinOverBall(BallScript_& ball);
+  void AddSlownessOnBall(BallScript_& ball);
+  void TurnOffPitch(BallScript_& ball);
   void TakeWicket(DismissalKind kind);
   // Keeps remarks from piling up over a ball that the client never ends.
   void checkNextBallReset();

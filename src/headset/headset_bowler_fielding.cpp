@@ -32,7 +32,7 @@ std::string_view TurnTriggerFor(float angle) {
 }
 
 // 0 to 360, as the walker's own clips see it: a mirrored one turns the other way.
-float AngleFromFacing(const Object& walker, Vec3 point) {
+float GetAngle(const Object& walker, Vec3 point) {
   const float turn = DeltaAngle(YawOf(walker.forward()), YawOf(point - walker.position()));
   const float clockwise = walker.local_scale().x < 0 ? -turn : turn;
   return clockwise < 0 ? clockwise + 360 : clockwise;
@@ -71,7 +71,7 @@ void HeadsetBowlerFielding::BallFielderKiRangeMeHA(BallScript_& ball) {
   if (!std::exchange(state_.Running_, true)) manager().links->FieldManager_->StopAllFielders();
   anim().Fire("Field");
   const Vec3 under_ball = ball.position() * Vec3(1, 0, 1);
-  object().SetPosition(MoveTowards(object().position(), under_ball, kBowlersChasingSpeed * frame_time()));
+  MoveTowardsTarget(under_ball, kBowlersChasingSpeed);
 }
 
 void HeadsetBowlerFielding::BallPakro(BallScript_& ball, const WayOfPicking& way) {
@@ -118,15 +118,19 @@ void HeadsetBowlerFielding::BowlerGoingBack() {
 
 // Here his clips carry him.
 void HeadsetBowlerFielding::WalkToFirstPoint(Vec3 point) {
-  const std::string_view turn = TurnTriggerFor(AngleFromFacing(object(), point));
+  const std::string_view turn = TurnTriggerFor(GetAngle(object(), point));
   if (turn.empty() || (state_.turned_round && anim().IsIn("Walk"))) {
     RotateTowardsTarget(point);
     anim().Fire("Walk");
   } else if (!state_.turned_round) {
-    // He may still be getting up with the ball.
-    anim().Fire(turn);
-    state_.turned_round = anim().IsIn(turn);
+    RotateCharacterWithAnimaton(turn);
   }
+}
+
+// He may still be getting up with the ball, and not take the trigger.
+void HeadsetBowlerFielding::RotateCharacterWithAnimaton(std::string_view turn) {
+  anim().Fire(turn);
+  state_.turned_round = anim().IsIn(turn);
 }
 
 void HeadsetBowlerFielding::WalkToMark() {
@@ -140,7 +144,7 @@ void HeadsetBowlerFielding::WalkToMark() {
   anim().root_motion = false;
   anim().Fire("Walk");
   RotateTowardsTarget(mark);
-  object().SetPosition(MoveTowards(object().position(), mark, kWalkingBackSpeed * frame_time()));
+  MoveTowardsTarget(mark, kWalkingBackSpeed);
 }
 
 void HeadsetBowlerFielding::RotateTowardsTarget(Vec3 point) {

@@ -63,8 +63,10 @@ class HeadsetBowlerFielding final : public Component {
 
   void BowlerGoingBack();
   void WalkToFirstPoint(Vec3 point);
+  void RotateCharacterWithAnimaton(std::string_view turn);
   void WalkToMark();
   void RotateTowardsTarget(Vec3 point);
+  void MoveTowardsTarget(Vec3 point, float speed) { StepTowards(*this, point, speed); }
 
   ThisBall state_;
 };

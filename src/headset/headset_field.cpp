@@ -33,7 +33,7 @@ constexpr float kSecondsBeforeCelebration = 0.5f;
 
 }  // namespace
 
-void FilderAI_::OnCreate() { InitialPos_ = object().position(); }
+void FilderAI_::StoreInitialPosition() { InitialPos_ = object().position(); }
 
 FielderManager_& FilderAI_::field() const { return *manager().links->FieldManager_; }
 
@@ -110,8 +110,10 @@ void FilderAI_::SteerToCutOff(const BallScript_& ball, Vec3 point) {
   if (glm::distance(object().position(), point) > kOnThePointDistance) return RotateTowardsTarget(point);
   if (IsRunning()) anim().Fire("Stop");
   RotateTowardsTarget(ball.position());
-  object().SetPosition(MoveTowards(object().position(), point, ground::kFielderSpeed * frame_time()));
+  MoveTowardsTarget(point);
 }
+
+void FilderAI_::MoveTowardsTarget(Vec3 point) { StepTowards(*this, point, ground::kFielderSpeed); }
 
 void FilderAI_::MoveTowardsBall(const BallScript_& ball) {
   RotateTowardsTarget(ball.position());
@@ -131,9 +133,11 @@ void FilderAI_::BallPakarLO(BallScript_& ball) {
   }
   // Only the client can make it a wicket.
   anim().Fire(state_.WayOfPicking_->on_the_full);
-  After(kSecondsBeforeCaughtBallHides, [this] {
-    if (state_.TargetBall_) state_.TargetBall_->object().SetActive(false);
-  });
+  After(kSecondsBeforeCaughtBallHides, [this] { BallDisappear(); });
+}
+
+void FilderAI_::BallDisappear() {
+  if (state_.TargetBall_) state_.TargetBall_->object().SetActive(false);
 }
 
 void FilderAI_::BallUthao() {
@@ -174,11 +178,12 @@ void FilderAI_::CatchOut() {
 }
 
 void FilderAI_::Celebrate() {
-  if (std::exchange(state_.Out_, true)) return;
-  After(kSecondsBeforeCelebration, [this] {
-    Face(object(), state_.DestTransform_.value_or(Vec3(0)));
-    anim().Fire("Celebrate");
-  });
+  if (!std::exchange(state_.Out_, true)) After(kSecondsBeforeCelebration, [this] { BeginCelebration(); });
+}
+
+void FilderAI_::BeginCelebration() {
+  Face(object(), state_.DestTransform_.value_or(Vec3(0)));
+  anim().Fire("Celebrate");
 }
 
 void FilderAI_::RunToCelebrate(Vec3 destination) {
@@ -209,6 +214,10 @@ void FielderManager_::StopOtherFielders(const FilderAI_& gatherer) {
   }
 }
 
+void FielderManager_::ResetFieldersStop() {
+  for (const auto& fielder : links->AllFielders_) fielder->Resume();
+}
+
 void FielderManager_::FielderCelebration() {
   for (const auto& fielder : links->AllFielders_) fielder->Celebrate();
 }
@@ -224,11 +233,15 @@ void FielderManager_::ActiveCelebrationOfAllOtherFielders(Ref<FilderAI_> catcher
   });
 }
 
+void FielderManager_::ResetAllFielders() {
+  for (const auto& fielder : links->AllFielders_) fielder->Reset();
+}
+
 void FielderManager_::Reset() {
   CancelTasks();
   RunningFielders.clear();
   OneFielderReaches_ = false;
-  for (const auto& fielder : links->AllFielders_) fielder->Reset();
+  ResetAllFielders();
 }
 
 void FielderManager_::CheckLesserDistance(FilderAI_& runner, float distance) {

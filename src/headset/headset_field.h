@@ -33,6 +33,8 @@ class FilderAI_ final : public Component {
 
   // Gives up on this ball.
   void StopMe();
+  // Undoes that.
+  void Resume() { state_.Stop_ = false; }
   // The client's verdict: he has caught the batsman out.
   void CatchOut();
   void Celebrate();
@@ -45,7 +47,7 @@ class FilderAI_ final : public Component {
   void SelectFilderNextIdleAnimation();
   void SelecttCelebrationAnimation();
 
-  void OnCreate() override;
+  void OnCreate() override { StoreInitialPosition(); }
   void OnFrame() override;
 
  private:
@@ -67,15 +69,19 @@ class FilderAI_ final : public Component {
   Animator& anim() const { return *links->anim_; }
   bool IsRunning() const;
 
+  void StoreInitialPosition();
   bool IsTheFieldsBall(const BallScript_& ball) const;
   void BallFoundAndProceed(BallScript_& ball);
   void DecideWhereTheBallIs(BallScript_& ball);
   void FindNearestDistance(const BallScript_& ball);
   void SteerToCutOff(const BallScript_& ball, Vec3 point);
   void MoveTowardsBall(const BallScript_& ball);
+  void MoveTowardsTarget(Vec3 point);
   void RotateTowardsTarget(Vec3 point);
   // Plays the catch or the pick-up.
   void BallPakarLO(BallScript_& ball);
+  void BallDisappear();
+  void BeginCelebration();
   void StopIfStraggling();
   void FinalStop();
 
@@ -95,10 +101,14 @@ class FielderManager_ final : public Component {
 
   void StopAllFielders();
   void StopOtherFielders(const FilderAI_& gatherer);
+  // Lets everyone who has given up on the ball go after it again.
+  void ResetFieldersStop();
   void FielderCelebration();
   // In a moment everyone runs to the catcher, or without one to the bowler.
   void ActiveCelebrationOfAllOtherFielders(Ref<FilderAI_> catcher = nullptr);
-  // Puts every fielder back, ready for the next ball.
+  // Puts every fielder back.
+  void ResetAllFielders();
+  // Does that and forgets the chase, ready for the next ball.
   void Reset();
 
   // A fielder has set off with `distance` to run. Soon after the first, all but the nearest two are called off.

@@ -6,6 +6,7 @@
 #include "fielding/keeper_take_table.h"
 #include "fielding/steering.h"
 #include "fielding/variety.h"
+#include "headset/gathering.h"
 #include "headset/headset_ball.h"
 #include "headset/headset_batsman.h"
 #include "headset/headset_bowler.h"
@@ -42,10 +43,21 @@ constexpr float kFarthestBlock = 1.3f;  // From the bat.
 constexpr float kKeepersReach = 1;
 constexpr float kKeepersTurnRate = 14;
 constexpr float kKeepersStoopSpeed = 1.5f;
+constexpr float kClearOfStumps = 1.1f;
+
+// Where he heads for a ball: past the stumps on his own side first, if they stand between them.
+Vec3 WayRoundStumps(Vec3 keeper, Vec3 ball) {
+  if (keeper.z <= ground::kStumpsZ || ball.z >= ground::kStumpsZ) return ball;
+  const float x_at_stumps = Lerp(keeper.x, ball.x, (keeper.z - ground::kStumpsZ) / (keeper.z - ball.z));
+  if (std::abs(x_at_stumps) >= kClearOfStumps) return ball;
+  return {std::copysign(kClearOfStumps, keeper.x), 0, ground::kStumpsZ - 0.3f};
+}
 
 }  // namespace
 
 void WicketKeeperScript_::BeReady() { anim().Fire("Ready"); }
+
+void WicketKeeperScript_::MoveTowardsTarget(Vec3 point, float speed) { StepTowards(*this, point, speed); }
 
 void WicketKeeperScript_::OnFrame() {
   BallScript_* ball = HeadsetBallInPlay(scene());
@@ -85,10 +97,10 @@ void WicketKeeperScript_::BallPickupFunc(BallScript_& ball) {
   links->source_->Play();
   manager().SoundManagement(SoundCue::Gather);
   After(0.1f, [this] { DestroyOrigionalBall(); });
+  After(1, [this] { SelecttDisappointedAnimation(); });
 
-  const bool edge = ball.HittedWithBat_ && ball.countBallBounces_ == 0;
-  if (edge) return ball.object().Destroy();
-  After(1, [this] { ResetForToGoBack(); });
+  state_.Edge_ = ball.HittedWithBat_ && ball.countBallBounces_ == 0;
+  if (state_.Edge_) return ball.object().Destroy();
   HTCBatsman& batsman = *manager().links->batsman_;
   if (!ball.Hitted_ && !ball.HittedWithBat_ && !batsman.WideBall_ && !manager().WicketHit_) batsman.DotBallCommentary();
 }
@@ -114,7 +126,7 @@ void WicketKeeperScript_::RunTowardsBall(BallScript_& ball) {
   if (state_.Stop_) return;
   if (Distance(object(), ball.object()) > kKeepersReach) {
     anim().Fire("Run");
-    TurnTowards(object(), ball.position(), kKeepersTurnRate * frame_time());
+    TurnTowards(object(), WayRoundStumps(object().position(), ball.position()), kKeepersTurnRate * frame_time());
     return;
   }
   state_.Stop_ = true;
@@ -134,11 +146,15 @@ void WicketKeeperScript_::RotateInstantly() {
   ResetForToGoBack();
 }
 
+void WicketKeeperScript_::SelecttDisappointedAnimation() {
+  if (!state_.Edge_) ResetForToGoBack();
+}
+
 void WicketKeeperScript_::ResetForToGoBack() { manager().links->bowler_->links->fielding->GoBack(); }
 
 void WicketKeeperScript_::ShowStats() {
-  if (manager().links->batsman_->WideBall_ || manager().PrevBallStatus_ == PrevBallStatus::Out) return;
-  manager().links->screenEffect->CreateEffect();
+  if (state_.Edge_ || manager().links->batsman_->WideBall_ || manager().PrevBallStatus_ == PrevBallStatus::Out) return;
+  manager().links->screenEffect->CreateEffect(ScreenEffects::kDotBall, "0");
 }
 
 void WicketKeeperScript_::SelecttCelebrationAnimation() {

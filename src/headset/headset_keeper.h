@@ -32,6 +32,8 @@ class WicketKeeperScript_ final : public Component {
 
   void BeReady();
   void ResetFucn();
+  // One frame's stride toward a point, without his clips.
+  void MoveTowardsTarget(Vec3 point, float speed);
 
   // Animation events.
   void BallUthao();  // He has picked the ball up.
@@ -43,6 +45,7 @@ class WicketKeeperScript_ final : public Component {
  private:
   struct ThisBall {
     bool catchLow = false;  // He has taken it.
+    bool Edge_ = false;     // Off the bat, on the full.
     bool ShotPlayed_ = false;
     bool fetching = false;
     Ref<BallScript_> trans_Ball;  // The ball that he is taking or picking up.
@@ -59,6 +62,7 @@ class WicketKeeperScript_ final : public Component {
   void DecideOnLooseBall(BallScript_& ball);
   void RunTowardsBall(BallScript_& ball);
   void RotateInstantly();
+  void SelecttDisappointedAnimation();
   // Sends the bowler back to his mark.
   void ResetForToGoBack();
 

@@ -13,6 +13,7 @@
 #include "headset/headset_keeper.h"
 #include "headset/headset_umpire.h"
 #include "headset/match_displays.h"
+#include "headset/screen_effects.h"
 #include "headset/server_link.h"
 #include "match/match_settings.h"
 #include "match/opponent_bowlers.h"
@@ -50,19 +51,16 @@ void GameManagerHTC::OnStart() {
   const auto& stored = engine().Shared<StoredSettings>();
   difficulty_ = DifficultyOfWord(stored.GetText(keys::kDifficulty));
   TotalOvers_ = stored.GetInt(keys::kTotalOvers);
-  BatsmanHand_ = stored.GetInt(keys::kBattingHand) != 0 ? BattingHand::Right : BattingHand::Left;
   ResetHeadSetView();
-  ChooseOpeningBowler();
-  if (BatsmanHand_ == BattingHand::Left) MirrorFieldForLeftHander();
-  ChangeKeeperPosition();
+  GetOpponentTeamBowlers();
+  CheckBattingHand(stored.GetInt(keys::kBattingHand));
   HoldBat(stored.GetInt(keys::kHeadsetControl));
   links->commentary_->StartCommentary();
   set_up_ = true;
 }
 
-void GameManagerHTC::ResetHeadSetView() {
+void GameManagerHTC::TakeGuard(Object& rig) const {
   const Vec3 crease = links->resetPoint->position();
-  Object& rig = *links->PlayerCamera_;
   rig.SetEuler({0, 180, 0}).SetPosition({crease.x, rig.position().y, crease.z});
 }
 
@@ -71,7 +69,9 @@ void GameManagerHTC::HoldBat(int controller) {
   links->BAT_->SetLocalPosition(kBatPositions[controller]).SetLocalEuler(kBatRotations[controller]);
 }
 
-void GameManagerHTC::ChooseOpeningBowler() {
+void GameManagerHTC::ClearOpponentTeamData() { links->opponentTeamData_->OpponentTeamData_.clear(); }
+
+void GameManagerHTC::GetOpponentTeamBowlers() {
   const HeadsetPlayerList& bowlers = links->opponentTeamData_->OpponentTeamData_;
   const auto opener = std::ranges::find_if(
       bowlers, [](const auto& player) { return player->Type_ == role::kBowler && player->ID_ == kOpeningBowler; });
@@ -93,6 +93,12 @@ void GameManagerHTC::GiveBallTo(int list_position) {
   PrevIndex_ = list_position;
   CurrenBowlerData_ = links->opponentTeamData_->OpponentTeamData_[list_position];
   links->bowler_->BowlingTypeSelctionButton(CurrenBowlerData_->BowlingStyle_);
+}
+
+void GameManagerHTC::CheckBattingHand(int stored_hand) {
+  BatsmanHand_ = stored_hand != 0 ? BattingHand::Right : BattingHand::Left;
+  if (BatsmanHand_ == BattingHand::Left) MirrorFieldForLeftHander();
+  ChangeKeeperPosition();
 }
 
 void GameManagerHTC::MirrorFieldForLeftHander() {
@@ -133,6 +139,7 @@ Routine GameManagerHTC::GetReady(float seconds) {
   OverCompleteCmntry_ = false;
   links->OverChangedScene->SetActive(false);
   links->GameScene_->SetActive(true);
+  links->screenEffect->Dismiss();
   links->trail_follower->Reset();
   links->ballTrailRenderer_->Clear();
   IntroduceBall();
@@ -141,8 +148,7 @@ Routine GameManagerHTC::GetReady(float seconds) {
 
 void GameManagerHTC::IntroduceBall() {
   CommentryForHTC_& commentary = *links->commentary_;
-  commentary.AudioSource_->Stop();
-  commentary.audioQueue.clear();
+  commentary.FallSilent();
   commentary.BowlerStartFromRunningMark();
   if (CountBalls_ == kBallsInOver - 1) {
     commentary.LastBall();
@@ -156,6 +162,14 @@ void GameManagerHTC::IntroduceBall() {
   }
 }
 
+void GameManagerHTC::GetWrongOne() {
+  if (difficulty_ == Difficulty::Easy) return;
+  WrongOne_ |= random().Int(0, 2) != 0;
+  Flipper_ |= random().Int(0, 3) == 2;
+}
+
+void GameManagerHTC::StartMarkerDrag() { links->bowler_->HideMarker(); }
+
 void GameManagerHTC::RunForBowling() {
   if (!overs_left()) return GameOverAfterSomeTime();
   links->bowler_->StartRunUp();
@@ -168,7 +182,7 @@ void GameManagerHTC::ResetFunc() {
   links->FieldManager_->Reset();
   links->KeeperScript_->ResetFucn();
   links->batsman_->ResetFunction();
-  links->bowler_->HideMarker();
+  StartMarkerDrag();
   BallWasLeftSide_ = WicketHit_ = OutOnlyOnce_ = false;
   BallPickedFromDistance_ = 0;
 }
@@ -186,8 +200,10 @@ void GameManagerHTC::PlayerGotOut(DismissalKind kind) {
   links->FieldManager_->FielderCelebration();
   links->KeeperScript_->links->anim_->Fire("Celebrate");
   if (CurrenBowlerData_) CurrenBowlerData_->CountWicketsofCurrentBowler(1);
-  After(kSecondsFromWicketToSignal, [this] { links->umpire_->links->anim_->Fire("Out"); });
+  After(kSecondsFromWicketToSignal, [this] { CallUmpireForStats(); });
 }
+
+void GameManagerHTC::CallUmpireForStats() { links->umpire_->links->anim_->Fire("Out"); }
 
 void GameManagerHTC::ChargeBowler(int runs) {
   if (CurrenBowlerData_) CurrenBowlerData_->CountScoreOfCurrentBowler(runs);
@@ -200,7 +216,10 @@ void GameManagerHTC::MarkBall(BallStrip::Mark mark) {
 void GameManagerHTC::SoundManagement(SoundCue cue) { links->sounds->Play(cue); }
 
 void GameManagerHTC::PlayOverCompleteCommentary() {
-  if (CountBalls_ < kBallsInOver || std::exchange(OverCompleteCmntry_, true) || !overs_left()) return;
+  if (CountBalls_ >= kBallsInOver && !std::exchange(OverCompleteCmntry_, true) && overs_left()) OverChanged();
+}
+
+void GameManagerHTC::OverChanged() {
   const int runs = CountScore_ - std::exchange(TotalScoreBeforeThisOver_, CountScore_);
   const int wickets = TotalWcketsFall_ - std::exchange(TotalWicketsBeforeThisOver_, TotalWcketsFall_);
   if (const auto batsman_won = BatsmanWonOver(runs, wickets)) links->commentary_->OverReview(*batsman_won);
@@ -279,7 +298,12 @@ void GameManagerHTC::GameOverAfterSomeTime() {
   for (Object* hidden : {&*links->GameScene_, &*links->OverChangedScene, &*links->play_game}) hidden->SetActive(false);
   links->EndingScene_->SetActive(true);
   links->setDataUI_->TurnOnDesiredCamera(SetDataOnUI::kResultView);
-  LoadSceneAfterTime(kSecondsOfResult);
+  After(kSecondsOfResult, [this] { FinishGameEndAnimation(); });
+}
+
+void GameManagerHTC::FinishGameEndAnimation() {
+  links->EndingScene_->SetActive(false);
+  LoadSceneAfterTime(0);
 }
 
 std::string GameManagerHTC::ResultText() const {
@@ -296,10 +320,9 @@ Routine GameManagerHTC::LeaveMatch(float seconds) {
   UdpReceiverServer& receiver = *links->reciever_;
   // Escape in the result's last frame, or a "Disconnect" in this one, must not count the game again.
   if (!std::exchange(receiver.sender_->GoToGamePlay_, false)) co_return;
-  links->commentary_->AudioSource_->Stop();
-  links->commentary_->audioQueue.clear();
+  links->commentary_->FallSilent();
   ++receiver.gameEndCount;
-  links->opponentTeamData_->OpponentTeamData_.clear();
+  ClearOpponentTeamData();
   receiver.ReloadThisSceneAgain();
 }
 

@@ -60,6 +60,7 @@ class GameManagerHTC final : public Component {
     Link<CopyPositionOfBall> trail_follower;
     Link<Text> DebuggerTxt;
 
+    Link<Object> CameraParent_;
     Link<Object> PlayerCamera_;  // The rig that carries the player's head and hand.
     Link<Object> BAT_;
     Link<Object> resetPoint;  // Where the player stands.
@@ -138,16 +139,26 @@ class GameManagerHTC final : public Component {
   // Ends the game and goes back to the menu.
   void LoadSceneAfterTime(float seconds) { Run(LeaveMatch(seconds)); }
 
-  // Puts the player back at the crease, facing the bowler.
-  void ResetHeadSetView();
+  // Put the player back at the crease, facing the bowler: by moving his rig, or what the rig stands in.
+  void ResetHeadSetView() { TakeGuard(*links->PlayerCamera_); }
+  void AdjustRotationAndPosition() { TakeGuard(*links->CameraParent_); }
+
+  // Above Easy, may make the next delivery a wrong one or a flipper without the client's word.
+  void GetWrongOne();
+  // Hides the pitching marker.
+  void StartMarkerDrag();
+  void ClearOpponentTeamData();
 
   void OnStart() override;
   void OnFrame() override;
 
  private:
-  void ChooseOpeningBowler();
+  void TakeGuard(Object& rig) const;
+  // Gives the ball to the opening bowler.
+  void GetOpponentTeamBowlers();
   void ChangeBowlerAfterOver();
   void GiveBallTo(int list_position);
+  void CheckBattingHand(int stored_hand);
   void MirrorFieldForLeftHander();
   void ChangeKeeperPosition();
   void HoldBat(int controller);
@@ -155,12 +166,16 @@ class GameManagerHTC final : public Component {
   Routine GetReady(float seconds);
   void IntroduceBall();
   void RunForBowling();
+  void CallUmpireForStats();
+  // Speaks the over's review.
+  void OverChanged();
   // Shows the over's card, or after the last over the result.
   Routine ActiveScoreCard();
   void CancelViewTimers();
   void CheerEveryFifty();
   void AnnounceMilestones();
   std::string ResultText() const;
+  void FinishGameEndAnimation();
   Routine LeaveMatch(float seconds);
 
   bool set_up_ = false;

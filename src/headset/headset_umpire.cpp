@@ -16,6 +16,11 @@ constexpr float kSecondsOfFireworks = 7;
 
 }  // namespace
 
+void UmpireScriptVR_::IdleStandingFunc() {
+  object().SetPose(links->UmpireIdlePosition_);
+  links->anim_->Fire("Static");
+}
+
 void UmpireScriptVR_::RecieveMessagesForDecision(UmpireDecision Message) {
   if (Message == UmpireDecision::Wide || Message == UmpireDecision::NoBall) {
     links->anim_->Fire(Word(Message));
@@ -27,7 +32,10 @@ void UmpireScriptVR_::RecieveMessagesForDecision(UmpireDecision Message) {
 void UmpireScriptVR_::CreateInstantEffects(UmpireDecision decision) {
   engine().Shared<CrowdMood>().AnimateCrowd_ = true;
   const bool six = decision == UmpireDecision::Six;
-  if (Object* ball = scene().FindWithTag("Ball"); ball && (six || decision == UmpireDecision::Four)) {
+  const bool boundary = six || decision == UmpireDecision::Four;
+  // A signal already under way carries on.
+  if (boundary || decision == UmpireDecision::Out) links->anim_->Fire(Word(decision));
+  if (Object* ball = scene().FindWithTag("Ball"); ball && boundary) {
     ball->DestroyAfter(six ? kSecondsOfBallAfterSix : kSecondsOfBallAfterFour);
   }
   CreateFireEffects();

@@ -16,6 +16,7 @@ class UmpireScriptVR_ final : public Component {
   struct Links {
     Link<GameManagerHTC> manager_;
     Link<Animator> anim_;
+    Pose UmpireIdlePosition_;
     Link<Object> FirePositionsContainer;
     Link<Object> FireWorksContainer;
     Template FireEffect;
@@ -26,8 +27,14 @@ class UmpireScriptVR_ final : public Component {
   // Signals a wide or a no-ball, and ends the innings at the last wicket. The displays present the boundaries.
   void RecieveMessagesForDecision(UmpireDecision Message);
 
+  // Back to his place, at ease.
+  void IdleStandingFunc();
+  void Reset() { IdleStandingFunc(); }
+
   // Animation event of a signal.
   void CreateInstantEffects(UmpireDecision decision);
+
+  void OnStart() override { IdleStandingFunc(); }
 
  private:
   void CreateFireEffects();

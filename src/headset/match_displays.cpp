@@ -42,7 +42,7 @@ void SetDataOnUI::TurnOffCameras() {
 
 void SetDataOnUI::SignalFunction(Signal signal) {
   TurnOnDesiredCamera(kSignalView);
-  view_timers_.push_back(After(kSignalViewSeconds, [this] { TurnOnDesiredCamera(kPlayView); }));
+  view_timers_.push_back(After(kSignalViewSeconds, [this] { ResetMainCamera(); }));
   const Object& place = *links->SignalTextPoint;
   scene().Spawn(links->signals_[signal], place.position(), place.rotation()).DestroyAfter(kSignalTextSeconds);
 }

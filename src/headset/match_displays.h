@@ -45,6 +45,7 @@ class SetDataOnUI final : public Component {
   Wiring<Links> links{this};
 
   void TurnOnDesiredCamera(int view);
+  void ResetMainCamera() { TurnOnDesiredCamera(kPlayView); }
   void TurnOffCameras();
 
   // Cuts to the umpire for a few seconds.

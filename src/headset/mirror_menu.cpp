@@ -81,7 +81,7 @@ void MainMenuManager::HandleEscape() {
     if (links->gameManager_->gameStarted_) links->gameManager_->LoadSceneAfterTime(0);
   } else if (links->TeamSelectionPanel_->shown()) {
     links->BtnSounds->Play();
-    engine().RequestQuit();
+    QuitApplication();
   }
 }
 
@@ -128,9 +128,9 @@ void MainMenuManager::DetectMenuButton(bool up) {
     case kHand:
       return settings.BatPosition();
     case kDifficulty:
-      return settings.StepDifficulty(up);
+      return settings.ModeSelection(up);
     case kController:
-      return settings.StepController(up);
+      return settings.ControllerSelection(up);
     case kVibration:
       return settings.vibrtion();
   }
@@ -145,11 +145,13 @@ void MainMenuManager::StartQuestGamePlay() {
     case kQuickGame:
       return QuickPlayFunc();
     case kQuit:
-      return engine().RequestQuit();
+      return QuitApplication();
     case kBack:
       return backBtn();
   }
 }
+
+void MainMenuManager::QuitApplication() { engine().RequestQuit(); }
 
 void MainMenuManager::PlayTrailer(bool play) {
   links->videoTrailer_->object().parent()->SetActive(play);
@@ -211,9 +213,9 @@ void MainMenuManager::ActiveGamePlay() {
   ++links->reciever_->gamePlayedCount_;
   links->reciever_->sender_->GoToGamePlay_ = true;
 
-  OpponentTeamData& bowlers = *links->gameManager_->links->opponentTeamData_;
-  bowlers.OpponentTeamData_.clear();
-  bowlers.GetIndex(engine().Shared<StoredSettings>().GetInt(keys::kOpponentTeam));
+  GameManagerHTC& manager = *links->gameManager_;
+  manager.ClearOpponentTeamData();
+  manager.links->opponentTeamData_->GetIndex(engine().Shared<StoredSettings>().GetInt(keys::kOpponentTeam));
 
   SelectMenuButton(kClientGame);
   links->TeamSelectionPanel_->Hide();
@@ -224,8 +226,9 @@ void MainMenuManager::ActiveGamePlay() {
 void MainMenuManager::TurnOnGamePlayThings() {
   links->mainMenuThings_->SetActive(false);
   links->GamePlayThings_->SetActive(true);
-  links->gameManager_->links->setDataUI_->TurnOnDesiredCamera(offlineMode_ ? SetDataOnUI::kOrbitView
-                                                                           : SetDataOnUI::kPlayView);
+  const GameManagerHTC::Links& match = *links->gameManager_->links;
+  if (offlineMode_) match.CameraParent_->SetActive(false);
+  match.setDataUI_->TurnOnDesiredCamera(offlineMode_ ? SetDataOnUI::kOrbitView : SetDataOnUI::kPlayView);
 }
 
 // The link goes with its socket, and the next menu can start a new one.

@@ -90,6 +90,7 @@ class MainMenuManager final : public Component {
   void PlayTrailer(bool play);
   // Prepares the client's game.
   void ActiveGamePlay();
+  void QuitApplication();
 
   void OnStart() override;
   void OnFrame() override;

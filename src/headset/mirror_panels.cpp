@@ -1,12 +1,14 @@
 #include "headset/mirror_panels.h"
 
 #include "core/settings_keys.h"
+#include "headset/headset_match.h"
 #include "headset/mirror_menu.h"
 #include "headset/server_link.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/stored_settings.h"
 #include "presentation/camera_rigs.h"
+#include "presentation/headset_commentary.h"
 
 namespace wickora {
 
@@ -40,6 +42,12 @@ void MirrorPanels::ShowLeaderBoard() {
   links->menu->links->TeamSelectionPanel_->Hide();
   links->menu->PlayTrailer(true);
   LeaderBoardMenuSelection(0);
+
+  // Nothing of a match is heard or seen behind it.
+  const GameManagerHTC::Links& match = *links->menu->links->gameManager_->links;
+  match.commentary_->FallSilent();
+  match.GamePlayPanels_[GameManagerHTC::kCardPanel]->SetActive(false);
+  links->menu->links->stadiumNoice_->SetEnabled(false);
 }
 
 void MirrorPanels::HideLeaderBoard() {

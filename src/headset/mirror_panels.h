@@ -48,8 +48,9 @@ class MirrorPanels final : public Component {
   // Show one of the two switches, and set the music going as it was stored.
   void Start_AudioManage_() { StartMusic(true); }
   void Start_AudioManage_Tv() { StartMusic(false); }
-  // Either switch: plays or pauses.
+  // The two switches, which play or pause the one music.
   void AudioManage_();
+  void AudioManage_Tv() { AudioManage_(); }
 
   void ShowLeaderBoard();
   void HideLeaderBoard();

@@ -3,6 +3,7 @@
 #include "core/settings_keys.h"
 #include "frontend/link_status.h"
 #include "frontend/setting_words.h"
+#include "headset/game_data.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/stored_settings.h"
 
@@ -47,7 +48,23 @@ void MirrorSettings::StoreFirstRunDefaults() {
   stored.SetText(keys::kDifficulty, "Easy");
 }
 
+void MirrorSettings::UpdateMainMenuData(std::string_view message) {
+  enum Field { kTag, kMyTeam, kOpponent, kOvers, kDifficulty, kHand, kController };
+  const WireFields fields(message, '/');
+  GameMode(fields.PlainText(kDifficulty));
+  SelectHand(fields.Integer(kHand));
+  // Together, because the two sides may be changing places.
+  SelectTeams(fields.Integer(kMyTeam), fields.Integer(kOpponent));
+  OverSelection(fields.Counter(kOvers));
+  OculucControlSetting(fields.Integer(kController));
+}
+
+void MirrorSettings::SelectMyTeam(int team) { SelectTeams(team, links->teamSelection_->VersusTeamIndex_); }
+
+void MirrorSettings::SelectOpponentTeam(int team) { SelectTeams(links->teamSelection_->MyTeamIndex_, team); }
+
 void MirrorSettings::SelectTeams(int my_team, int opponent) {
+  if (!IsTeamIndex(my_team) || !IsTeamIndex(opponent)) return;
   SettingsOf(*this).SetInt(keys::kMyTeam, my_team);
   SettingsOf(*this).SetInt(keys::kOpponentTeam, opponent);
   links->teamSelection_->MoveNextFromTeamSelection();
@@ -59,7 +76,7 @@ void MirrorSettings::StepTeam(WhichTeam side, bool up) {
   do {
     team = Cycled(team, up ? -1 : 1, kTeamCount);
   } while (mine == opponent);
-  SelectTeams(mine, opponent);
+  side == WhichTeam::My ? SelectMyTeam(mine) : SelectOpponentTeam(opponent);
 }
 
 void MirrorSettings::OverSelection(int overs) {
@@ -85,7 +102,7 @@ void MirrorSettings::GameMode(const std::string& difficulty) {
   if (difficulty == "Expert") OverSelection(kExpertOvers);
 }
 
-void MirrorSettings::StepDifficulty(bool up) {
+void MirrorSettings::ModeSelection(bool up) {
   GameMode(SteppedDifficulty(SettingsOf(*this).GetText(keys::kDifficulty), up ? 1 : -1));
 }
 
@@ -94,7 +111,7 @@ void MirrorSettings::OculucControlSetting(int controller) {
   ShowValue(*links->ControlsTxt, kControllerTexts, controller);
 }
 
-void MirrorSettings::StepController(bool up) {
+void MirrorSettings::ControllerSelection(bool up) {
   OculucControlSetting(Cycled(SettingsOf(*this).GetInt(keys::kHeadsetControl), up ? -1 : 1, kControllerTexts.size()));
 }
 

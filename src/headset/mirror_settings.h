@@ -23,20 +23,29 @@ class MirrorSettings final : public Component {
   // Shows what is stored, after storing the defaults on a first run and in place of nonsense.
   void Recall();
 
+  // Applies a settings message, as the link sends them. A field that does not parse throws MalformedField.
+  void UpdateMainMenuData(std::string_view message);
+
+  // A number that is no team's changes nothing.
+  void SelectMyTeam(int team);
+  void SelectOpponentTeam(int team);
+  void OverSelection(int overs);
+  void SelectHand(int hand);
+  void GameMode(const std::string& difficulty);
+  void OculucControlSetting(int controller);
+
   void StepTeam(WhichTeam side, bool up);
+  void SelectionMyTeam() { StepTeam(WhichTeam::My, true); }
+  void SelectOpponentTeam() { StepTeam(WhichTeam::Versus, true); }
   void StepOvers(bool up);
   void BatPosition();
-  void StepDifficulty(bool up);
-  void StepController(bool up);
+  void ModeSelection(bool up = true);
+  void ControllerSelection(bool up = true);
   void vibrtion();
 
  private:
   void StoreFirstRunDefaults();
   void SelectTeams(int my_team, int opponent);
-  void OverSelection(int overs);
-  void SelectHand(int hand);
-  void GameMode(const std::string& difficulty);
-  void OculucControlSetting(int controller);
   void ShowVibration();
 };
 

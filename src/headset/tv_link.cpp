@@ -1,5 +1,6 @@
 #include "headset/tv_link.h"
 
+#include "core/scene_names.h"
 #include "core/settings_keys.h"
 #include "frontend/remote_navigator.h"
 #include "platform/scene/engine.h"
@@ -7,10 +8,12 @@
 namespace wickora {
 
 void ServerSenderTv::OnPhysicsStep() {
-  engine().Shared<Network>().Broadcast(udpPort(), "Chok");
+  SendMessage("Chok");
   if (!links->reciever_->confirmed() || !StreamIsDue()) return;
   SendMessage(MatchSettingsMessage(keys::kMyTeamIndex, keys::kVersusTeamIndex, 0), links->reciever_->con_client_ip);
 }
+
+void UdpReceiverServerTv::ReloadThisSceneAgain() { engine().LoadScene(scene_names::kSplash); }
 
 void UdpReceiverServerTv::OnFrame() {
   if (!mainMenu_) mainMenu_ = scene().Find<MainMenuScript>();

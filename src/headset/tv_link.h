@@ -23,6 +23,9 @@ class UdpReceiverServerTv final : public LinkReceiver {
  public:
   explicit UdpReceiverServerTv(ServerSenderTv& sender) : LinkReceiver(sender), sender_(sender) {}
 
+  // Starts again from the edition's first scene.
+  void ReloadThisSceneAgain();
+
   void OnStart() override { Listen(); }
   void OnFrame() override;
 

@@ -31,6 +31,10 @@ void FireEntry(Animator& animator, const TriggerTable<N>& table, int index) {
 void DifferentAnimationsForScenes::OnEnable() {
   mark_ = object().pose();
   camera_start_ = links->Camera_->pose();
+  SelectAnimation();
+}
+
+void DifferentAnimationsForScenes::SelectAnimation() {
   AnimatorBeside(*this).Reset();
   AnimatorBeside(*this).Fire("OutBatsman");
 }
@@ -56,10 +60,12 @@ void PlayDesiredAnimations::OnEnable() { AnimatorBeside(*this).Fire(animationNam
 void PlayRandomAnimationsGoingBack::OnStart() {
   Animator& animator = AnimatorBeside(*this);
   animator.speed = animSpeed_;
-  animator.Bind("RemoveHalmet", [this] { halmet_->SetActive(false); });
+  animator.Bind("RemoveHalmet", [this] { RemoveHalmet(); });
   FireEntry(animator, kWalksInCompany, AnimNumber_);
   FireEntry(animator, kGesturesInCompany, AnimNumber_);
 }
+
+void PlayRandomAnimationsGoingBack::RemoveHalmet() { halmet_->SetActive(false); }
 
 void PlayerCommingField::OnStart() {
   Animator& animator = AnimatorBeside(*this);
@@ -73,7 +79,11 @@ void PlayerCommingField::OnStart() {
   } else if (AnimationCatagory_ == AnimationTypes::RunToStop) {
     animator.Fire("RunToStop");
   }
-  if (PlayDifferentAnimation_) animator.Fire(engine().decoration_random().Pick(kLivelyWalks));
+  if (PlayDifferentAnimation_) AnimationsRandom();
+}
+
+void PlayerCommingField::AnimationsRandom() {
+  AnimatorBeside(*this).Fire(engine().decoration_random().Pick(kLivelyWalks));
 }
 
 }  // namespace wickora

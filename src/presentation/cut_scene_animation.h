@@ -27,6 +27,8 @@ class DifferentAnimationsForScenes final : public Component {
   void OnDisable() override;
 
  private:
+  void SelectAnimation();
+
   Pose mark_;
   Pose camera_start_;
 };
@@ -70,12 +72,17 @@ class PlayRandomAnimationsGoingBack final : public Component {
 
   float animSpeed_ = 1;
 
+  // Animation event.
+  void RemoveHalmet();
+
   void OnStart() override;
 
  private:
   int AnimNumber_;
   Ref<Object> halmet_;
 };
+
+using PlayRandomAnimationsGoingBack_ = PlayRandomAnimationsGoingBack;
 
 // Takes the field.
 class PlayerCommingField final : public Component {
@@ -86,6 +93,8 @@ class PlayerCommingField final : public Component {
 
   bool PlayDifferentAnimation_ = false;  // Claps, waves or stretches as he walks.
   Ref<Animator> CameraAnimator_;         // Sets off with the leading batsman.
+
+  void AnimationsRandom();
 
   void OnStart() override;
 

@@ -15,6 +15,11 @@ constexpr float kHighRunRate = 15;
 
 }  // namespace
 
+void CommentryForHTC_::FallSilent() {
+  AudioSource_->Stop();
+  audioQueue.clear();
+}
+
 void CommentryForHTC_::StartCommentary() {
   constexpr int kOrders[][4] = {{0, 1, 2, 3}, {1, 0, 3, 2}, {2, 0, 3, 1}};
   for (int number : random().Pick(kOrders)) Say(kStart, number);
@@ -24,7 +29,12 @@ void CommentryForHTC_::BowlerStartFromRunningMark() { SayOneOf(kBowler, {0, 1});
 void CommentryForHTC_::BowlerStartFisrForBall() { Say(kBowler, 2); }
 void CommentryForHTC_::BowlerStartForBall() { Say(kBowler, 3); }
 void CommentryForHTC_::LastBall() { Say(kBowler, 4); }
-void CommentryForHTC_::PrevBallReview(PressureOn who) { Say(kBowler, who == PressureOn::Bowler ? 5 : 6); }
+void CommentryForHTC_::PressureOntheBowler() { Say(kBowler, 5); }
+void CommentryForHTC_::PressureOntheBatsman() { Say(kBowler, 6); }
+
+void CommentryForHTC_::PrevBallReview(PressureOn who) {
+  who == PressureOn::Bowler ? PressureOntheBowler() : PressureOntheBatsman();
+}
 
 void CommentryForHTC_::PlayNewCommentryClip(ShotLabel label, Prediction prediction) {
   switch (label) {

@@ -10,6 +10,9 @@ class CommentryForHTC_ final : public Commentator {
  public:
   explicit CommentryForHTC_(AudioSource& source) : Commentator(source, "Headset") {}
 
+  // Breaks off, and drops what is waiting.
+  void FallSilent();
+
   // Before the ball.
   void StartCommentary();
   void BowlerStartFromRunningMark();
@@ -17,6 +20,8 @@ class CommentryForHTC_ final : public Commentator {
   void BowlerStartForBall();
   void LastBall();
   void PrevBallReview(PressureOn who);
+  void PressureOntheBowler();
+  void PressureOntheBatsman();
 
   // The stroke.
   void PlayNewCommentryClip(ShotLabel label, Prediction prediction) override;

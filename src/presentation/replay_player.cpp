@@ -43,6 +43,18 @@ int FirstFrame(const ReplayRecord& recorder, Test test) {
 
 }  // namespace
 
+void ReplayPlayer::OnCreate() {
+  for (int i = 0; const auto& camera : links->ReplaySystemCameras_) {
+    StartPositionsOfCameras_[i++] = {camera->pose(), camera->Get<Camera>()->field_of_view};
+  }
+}
+
+void ReplayPlayer::ResetPositionsOfCameras() {
+  for (int i = 0; const auto& [pose, field_of_view] : StartPositionsOfCameras_) {
+    links->ReplaySystemCameras_[i++]->SetPose(pose).Get<Camera>()->field_of_view = field_of_view;
+  }
+}
+
 void ReplayPlayer::Ekle(ReplayRecord& recorder) {
   Mode(engine()) = Game_Modes::RECORD;
   replay_records.emplace_back(recorder);
@@ -75,17 +87,22 @@ bool ReplayPlayer::StartReplay(std::string_view word) {
            .moment = moment,
            .last = std::min(moment + (boundary ? kFramesAfterBoundary : kFramesAfterWicket), ball.Lenght() - 1)};
   Replay_ = true;
-  Mode(engine()) = Game_Modes::REPLAY;
-
   links->doubles->SetActive(true);
   links->ReplayImage_->SetActive(true);
+  Replay();
+  return true;
+}
+
+void ReplayPlayer::Replay() {
+  if (!Replay_) return;
+  Mode(engine()) = Game_Modes::REPLAY;
+  CancelTasks();
   CutTo(kBowlerView);
   Animator& camera_move = *links->ReplaySystemCameras_[kBowlerView]->Get<Animator>();
   camera_move.Reset();
   camera_move.Fire("BowlerReplay");
   MakeActualSpeed();
   ShowReplay();
-  return true;
 }
 
 void ReplayPlayer::OnPhysicsStep() {
@@ -97,12 +114,13 @@ void ReplayPlayer::OnPhysicsStep() {
 }
 
 void ReplayPlayer::ShowReplay() {
-  const bool rewinds = std::exchange(Mode(engine()), Game_Modes::PLAY) == Game_Modes::REPLAY;
+  const bool rewinds = Mode(engine()) == Game_Modes::REPLAY;
+  if (rewinds) Mode(engine()) = Game_Modes::PLAY;
   for (const auto& recorder : replay_records) {
     if (rewinds) recorder->SetFrame(cues_.first - 1);
     recorder->Play();
   }
-  Direct(links->replayRecord_->GetFrame());
+  if (Mode(engine()) != Game_Modes::PAUSE) Direct(links->replayRecord_->GetFrame());
 }
 
 void ReplayPlayer::Direct(int frame) {
@@ -164,6 +182,7 @@ void ReplayPlayer::ExitReplay() {
 
 void ReplayPlayer::Reset() {
   ExitReplay();
+  ResetPositionsOfCameras();
   replay_records.clear();
   for (const auto& recorder : links->recorders) recorder->Reset();
 }

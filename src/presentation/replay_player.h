@@ -43,11 +43,19 @@ class ReplayPlayer final : public Component {
   // Starts playback of a "WicketOut", "Four", "Six", "CatchOut" or "RunOut". False, and nothing happens, for any
   // other word or when no ball was recorded.
   bool StartReplay(std::string_view word);
+  // Goes back to the beginning of what is being replayed.
+  void Replay();
   // Holds the picture, and then hands over.
   void EndReplay();
-  // Leaves the replay and empties the recorders.
+  // Leaves the replay at once, without handing over.
+  void ExitReplay();
+  void Exit() { ExitReplay(); }
+  // Does that and empties the recorders.
   void Reset();
+  // Each camera gets back the pose and the lens that it started with.
+  void ResetPositionsOfCameras();
 
+  void OnCreate() override;
   void OnPhysicsStep() override;
   void OnFrame() override;
 
@@ -60,7 +68,11 @@ class ReplayPlayer final : public Component {
     int last = 0;
   };
 
-  void ExitReplay();
+  struct CameraStart {
+    Pose pose;
+    float field_of_view = 0;
+  };
+
   void ShowReplay();
   void Direct(int frame);
   void FollowTheBall();
@@ -72,6 +84,7 @@ class ReplayPlayer final : public Component {
   void ALLCamerasDeactivate();
 
   std::vector<Ref<ReplayRecord>> replay_records;
+  std::array<CameraStart, kViewCount> StartPositionsOfCameras_{};
   std::string OutWay_;
   Cues cues_;
   int frames_since_moment_ = 0;

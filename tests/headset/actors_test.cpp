@@ -155,6 +155,35 @@ TEST_F(HeadsetActors, ABallThatStaysInsideTheRopeIsGatheredByWhoeverIsNearest) {
   }
 }
 
+TEST_F(HeadsetActors, TheKeeperGoesRoundTheStumpsForABlockAndShowsNoDotBallForAnEdge) {
+  const Object& keeper = match().KeeperScript_->object();
+  Deliver(BowlerTypes_::RightMedium);
+  Hit(0, -85, 1);
+  float nearest = 100;
+  EXPECT_TRUE(game.StepUntil(
+      [&] {
+        nearest = std::min(nearest, glm::distance(keeper.position(), Vec3(0, 0, ground::kStumpsZ)));
+        return !ball();
+      },
+      10));
+  EXPECT_GT(nearest, 0.7f);
+
+  Deliver(BowlerTypes_::RightMedium);
+  Hit(176, 10, 22);
+  EXPECT_TRUE(game.StepUntil([&] { return match().KeeperScript_->links->FakeBall_->active(); }, 1));
+  EXPECT_FALSE(game.StepUntil([&] { return scene().Find("DotBallCard"); }, 2));
+}
+
+TEST_F(HeadsetActors, TheKeeperFetchesABallOffThePads) {
+  Deliver(BowlerTypes_::RightMedium);
+  WaitForBallAtCrease();
+  const float line = ball()->position().x;
+  Deliver(BowlerTypes_::RightMedium);
+  match().batsman_->links->PlayerBody_->SetActive(true).SetPosition({line + 0.1f, 0, ground::kCreaseZ});
+  ASSERT_TRUE(game.StepUntil([&] { return ball()->Hitted_; }, 2));
+  EXPECT_TRUE(game.StepUntil([&] { return match().KeeperScript_->links->FakeBall_->active(); }, 8));
+}
+
 TEST_F(HeadsetActors, BowledCountsEvenIfTheKeeperHasTheBallAndTheResetClearsUp) {
   Deliver(BowlerTypes_::RightMedium);
   ASSERT_TRUE(game.StepUntil([&] { return !ball(); }, 3));

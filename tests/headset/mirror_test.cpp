@@ -1,6 +1,7 @@
 #include "headset/client_mirror.h"
 #include "headset/game_data.h"
 #include "headset/headset_match.h"
+#include "headset/mirror_settings.h"
 #include "headset/scripted_client.h"
 #include "match/opponent_bowlers.h"
 #include "platform/render/ribbons.h"
@@ -161,6 +162,14 @@ TEST(Mirror, EachWayOfEndingShowsOneResultAndReturnsToThePlayItem) {
 
   client.Tap({Key::Escape});
   EXPECT_THAT(client.Hear(), testing::Contains("MD/1/5/1/Easy/1/1/4/1"));
+}
+
+TEST(Mirror, TheMenuTakesBackTheSettingsMessageThatItSends) {
+  ScriptedClient client;
+  client.Connect();
+  SceneOf(client).Find<MirrorSettings>()->UpdateMainMenuData("MD/5/1/3/Expert/0/2/0/1");
+  EXPECT_THAT(client.Hear(), testing::Contains("MD/5/1/3/Expert/0/2/0/1"));
+  EXPECT_EQ(client.game.TextOf("ModeTxt"), "PRO");
 }
 
 TEST(Mirror, SurvivesDamagedMessagesAndAFlood) {

@@ -91,6 +91,9 @@ void AddHeadsetBowler(MirrorCast& cast) {
   fielding.links = {.bowler = bowler, .first_points = {kWalkBackPoint * across, kWalkBackPoint}};
   figure.animator.Bind("LockMovingSpot", [&bowler] { bowler.LockMovingSpot(); });
   figure.animator.Bind("ThrowBall", [&bowler] { bowler.ThrowBall(); });
+  figure.animator.Bind("KeeperSit", [&bowler] { bowler.KeeperSit(); });
+  figure.animator.Bind("ShowStats", [&bowler] { bowler.ShowStats(); });
+  figure.animator.Bind("SmallReset", [&bowler] { bowler.SmallReset(); });
   figure.animator.Bind("BallUthao", [&fielding] { fielding.BallUthao(); });
   figure.animator.Bind("SelecttCelebrationAnimation", [&bowler] { bowler.SelecttCelebrationAnimation(); });
   cast.bowler = bowler;
@@ -187,6 +190,7 @@ void AddHeadsetUmpire(MirrorCast& cast) {
   auto& umpire = body.Add<UmpireScriptVR_>();
   umpire.links = {.manager_ = cast.manager,
                   .anim_ = figure.animator,
+                  .UmpireIdlePosition_ = body.pose(),
                   .FirePositionsContainer = fires,
                   .FireWorksContainer = rockets,
                   .FireEffect = FireTemplate(),

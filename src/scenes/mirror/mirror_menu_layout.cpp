@@ -30,9 +30,8 @@ constexpr int kPingOrder = 10;
 // The pointer's buttons stand in a row under the link's indicators.
 Place CornerSlot(int from_right) { return At(anchor::kTopRight, -28 - 66.0f * from_right, 108, 56, 56); }
 
-MirrorPanels::MusicSwitch AddMusicSwitch(Parent page, MirrorPanels& panels, const std::string& suffix) {
-  Button& button =
-      IconButton(page, "AudioManage_" + suffix, Icon::Music, CornerSlot(0), [&panels] { panels.AudioManage_(); });
+MirrorPanels::MusicSwitch AddMusicSwitch(Parent page, const std::string& suffix, Action on_click) {
+  Button& button = IconButton(page, "AudioManage_" + suffix, Icon::Music, CornerSlot(0), std::move(on_click));
   Picture& on = *button.object().FindChild("Icon")->Get<Picture>();
   return {button, on, Symbol(button, "soundOff" + suffix, Icon::Muted, on.place, kMuted)};
 }
@@ -120,8 +119,8 @@ void AddMirrorPanels(MirrorPanels& panels, const MirrorCast& cast, const MirrorM
   panels.links = {
       .menu = stage.menu,
       .cricMusic = music,
-      .phone_switch = AddMusicSwitch(page, panels, ""),
-      .tv_switch = AddMusicSwitch(page, panels, "Tv"),
+      .phone_switch = AddMusicSwitch(page, "", [&panels] { panels.AudioManage_(); }),
+      .tv_switch = AddMusicSwitch(page, "Tv", [&panels] { panels.AudioManage_Tv(); }),
       .LeagueObj = Symbol(page, "LeagueObj", Icon::Trophy, At(360, 36, 46, 46), kGold),
       .LeaderBoard_ = board.root,
       .LeaderBoardUpperBarTexts_ = board.tabs,

@@ -18,6 +18,7 @@ class UdpReceiverServer;
 
 // The headset player: a rig at the crease that carries his head and his bat hand.
 struct PlayerRig {
+  Object& CameraParent_;
   Object& PlayerCamera_;
   Object& CameraEye_;
   Object& RightController_;

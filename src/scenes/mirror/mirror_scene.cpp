@@ -89,6 +89,7 @@ void BuildMirrorScene(Scene& scene) {
       .ballTrailRenderer_ = *trail.Get<TrailRenderer>(),
       .trail_follower = *trail.Get<CopyPositionOfBall>(),
       .DebuggerTxt = screens.DebuggerTxt,
+      .CameraParent_ = rig.CameraParent_,
       .PlayerCamera_ = rig.PlayerCamera_,
       .BAT_ = rig.bat,
       .resetPoint = crease,

@@ -145,14 +145,19 @@ ScreenEffects& AddScreenEffects(MirrorCast& cast, MenuTeams& teams) {
     text.Hide();
     return text;
   };
+  std::vector<Ref<Text>> extras;
+  for (int i = 0; i < BallStrip::kExtraMarkers; ++i) {
+    extras.emplace_back(Label(panel, "ExtraBall", "", At(160 + 40 * i, 100, 40, 24),
+                              {.size = 18, .color = {1, 0.92f, 0.016f, 1}, .shadow = true}));
+  }
   auto& effects = screen.object().Add<ScreenEffects>();
   effects.links = {
       .GameManager = cast.manager,
       .screenEffect = glow,
-      .dot_ball_card = card("DotBallCard", "DOT BALL"),
-      .over_change_card = card("OverChangeCard", "OVER CHANGE"),
+      .EventList_ = {card("DotBallCard", "DOT BALL"), card("OverChangeCard", "OVER CHANGE")},
       .txtTotalScore = Label(panel, "EffectScore", "", At(130, 58, 90, 28), {.size = 22}),
       .txtTotalOvers = Label(panel, "txtTotalOvers", "", At(226, 58, 170, 28), {.size = 19, .color = kMuted}),
+      .ExtraBalls = extras,
   };
   glow.Hide();
   return effects;

@@ -6,6 +6,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/text_mesh.h"
 #include "presentation/camera_rigs.h"
+#include "presentation/cut_scene_animation.h"
 #include "scenes/camera_props.h"
 #include "scenes/field_setting.h"
 #include "scenes/mirror/mirror_parts.h"
@@ -17,10 +18,10 @@ using namespace theme;
 
 constexpr Vec3 kPitchMiddle{0, 0, 0};
 
-// A little behind the eyes, so that the bat is in the picture.
+// A little behind the eyes and looking down, so that the bat and the fullest ball are in the picture.
 Object& AddEyeView(const PlayerRig& rig) {
-  Object& camera = rig.CameraEye_.CreateChild("PlayView", {0, 0.1f, -1.6f}, {3, 0, 0});
-  camera.Add<Camera>(52).near_distance = 0.2f;
+  Object& camera = rig.CameraEye_.CreateChild("PlayView", {0, 0.1f, -1.6f}, {9, 0, 0});
+  camera.Add<Camera>(56).near_distance = 0.2f;
   return camera;
 }
 
@@ -92,7 +93,7 @@ Object& AddWagonWheelView(Object& parent, MirrorViews& views) {
 Object& AddBallView(Object& parent) {
   Object& camera = AddCamera(parent, "BallView", {0, 7, 20}, kPitchMiddle, 42);
   auto& follow = camera.Add<CameraFollowPlayerTarget2>();
-  follow.offset = {0, 7, 14};
+  follow.offset = {0, 5, 11};
   follow.smoothSpeed = 0.04f;
   return camera;
 }
@@ -133,6 +134,10 @@ Object& AddEndingScene(const MirrorCast& cast) {
     Object& fireworks = stage.CreateChild("Fireworks", {-4 + 9 * side, 4, 110}, {-90, 0, 0});
     FireworksTemplate(side < 0 ? 0 : 1).build(fireworks);
   }
+  // Behind them the batsman leaves the field, and takes his helmet off to the crowd.
+  Object& batsman = stage.CreateChild("Batsman", {3.5f, 0, 6}, {0, -75, 0});
+  const Figure walker = MakeFigure(batsman, {Outfit::Batsman, "walk_on", cast.batting_kit, 1});
+  batsman.Add<PlayRandomAnimationsGoingBack>(6, walker.headgear).animSpeed_ = 0.7f;
   AddShape(stage, "Plinth", [](MeshBuilder& mesh) {
     mesh.SetColor(kNavy).Box({0, 0.2f, -0.9f}, {0.5f, 0.4f, 0.5f});
     mesh.SetColor(kGold).Box({0, 0.41f, -0.9f}, {0.54f, 0.02f, 0.54f});
@@ -144,14 +149,15 @@ Object& AddEndingScene(const MirrorCast& cast) {
 }  // namespace
 
 PlayerRig AddPlayerRig(Object& parent, MenuTeams& teams) {
-  Object& rig = parent.CreateChild("PlayerCamera_", {0, 0, ground::kCreaseZ}, {0, 180, 0});
+  Object& stand = parent.CreateChild("CameraParent_", {0, 0, ground::kCreaseZ}, {0, 180, 0});
+  Object& rig = stand.CreateChild("PlayerCamera_");
   Object& eye = rig.CreateChild("CameraEye_", {-0.3f, 2.2f, 0}, {9, 0, 0});
   Object& hand = rig.CreateChild("RightController_", {0.25f, 1.35f, 0.7f}, {0, 0, 160});
   Object& bat = hand.CreateChild("Bat");
   teams.followers.push_back([willow = AddHeldBatLook(bat, teams.settings.MyTeamKit_), &settings = teams.settings] {
     willow->texture = HeldBatTexture(settings.MyTeamKit_);
   });
-  return {rig, eye, hand, bat};
+  return {stand, rig, eye, hand, bat};
 }
 
 MirrorViews AddMirrorViews(MirrorCast& cast, const PlayerRig& rig) {
