@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "batting/computer_batsman.h"
 #include "core/settings_keys.h"
 #include "driver/scripted_bowler.h"
 #include "support/temporary_folder.h"
@@ -100,6 +101,18 @@ TEST(BowlingInnings, OnTvBowlingGoesOnAfterAPauseAndOkBowlsOnlyOneBall) {
   game.Step(2);
   EXPECT_EQ(game.TextOf("OversBowledText_"), "0.1");
   EXPECT_FALSE(game.CanPress("bowlingbtnTv"));
+}
+
+TEST(BowlingInnings, TheBatsmansOwnOutStepTakesOneWicketHoweverOftenItIsRaised) {
+  ScriptedBowler player({});
+  player.AwaitBall();
+  player.each_frame = [&game = player.game()] {
+    if (game.Ball()) game.engine().scene().Find<BatsmanAI>()->OutFunc();
+  };
+  const BallReport ball = player.Bowl({});
+  EXPECT_EQ(ball.how_out, "Bowled");
+  EXPECT_EQ(ball.out_scenes, 1);
+  EXPECT_TRUE(ball.board_adds_up);
 }
 
 TEST(BowlingInnings, TheTutorialGivesWayToAimingAndEndsAfterThreeBalls) {

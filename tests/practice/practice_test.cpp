@@ -92,7 +92,9 @@ TEST_F(PracticeTest, TheDrillPlaysAndMarksEveryStrokeAndHandsOverOnce) {
     game.Wait(1);
     ASSERT_TRUE(TimeStands() && AnInstructionShows());
     if (lofted) {
+      EXPECT_FALSE(game.CanPress("Skipbtn_"));
       game.Press("HideInstructions");
+      EXPECT_TRUE(game.CanPress("Skipbtn_"));
       game.Press("LoftBtn_");
     }
     for (int i = 0; const StrokeSector& sector : StrokeSectors(lofted)) {
