@@ -2,6 +2,7 @@
 
 #include "core/scene_names.h"
 #include "scenes/classic/classic_scene.h"
+#include "scenes/duel/duel_scenes.h"
 #include "scenes/headset/headset_scenes.h"
 #include "scenes/match/match_scene.h"
 #include "scenes/menu/menu_scene.h"
@@ -31,6 +32,9 @@ std::vector<SceneEntry> MatchAndPracticeScenes(void (*build_menu)(Scene&)) {
       {kVrMainMenu, BuildVrMenu},
       {kBattingVr, BuildBattingVr},
       {kBowlingVr, BuildBowlingVr},
+      {kLobby, BuildLobbyScene},
+      {kSecondInningMp, BuildSecondInningScene},
+      {kMultiplayer, BuildBattingScene},
   };
 }
 

@@ -69,6 +69,7 @@ void DeclareNetworkOptions(CLI::App& app, GameConfig& config) {
   add_port("--server-port", config.server_port, "The link to a headset client");
   add_port("--companion-port", config.companion_port, "The link to the companion application");
   add_port("--bat-port", config.bat_port, "The link to the bat");
+  add_port("--lobby-port", config.lobby_port, "Where the host of a two-device match listens");
   add_port("--token-listen-port", config.token_listen_port, "Where the token link listens");
   add_port("--token-peer-port", config.token_peer_port, "Where the token peer listens");
 }

@@ -64,13 +64,17 @@ void Batsman::WaitForBall(const BallScript& ball) {
 }
 
 BallScript& Batsman::StrikeBall(int direction_index, bool lofted) {
+  const Object& launch_point = rig->CommonScript_->GetThisDirectionOfShot(direction_index, lofted);
+  return LaunchBall(launch_point.position(), -LegSide() * ForceAmount_ * launch_point.right());
+}
+
+BallScript& Batsman::LaunchBall(Vec3 from, Vec3 impulse) {
   rig->source_->Play();
   if (ball_) ball_->object().Destroy();
   // He swivels out of the way of his own stroke.
   object().Get<Collider>()->SetEnabled(false);
-  const Object& launch_point = rig->CommonScript_->GetThisDirectionOfShot(direction_index, lofted);
-  ball_ = scene().Spawn(rig->NewFakeBall_, launch_point.position()).Get<BallScript>();
-  ball_->body().AddImpulse(-LegSide() * ForceAmount_ * launch_point.right());
+  ball_ = scene().Spawn(rig->NewFakeBall_, from).Get<BallScript>();
+  ball_->body().AddImpulse(impulse);
   return *ball_;
 }
 

@@ -69,6 +69,8 @@ class Batsman : public Component {
   void WaitForBall(const BallScript& ball);
   // Replaces the delivered ball with a struck one, driven by ForceAmount_.
   BallScript& StrikeBall(int direction_index, bool lofted);
+  // The same, from a given place with a given impulse.
+  BallScript& LaunchBall(Vec3 from, Vec3 impulse);
   void TakeGuard();
 
   Ref<BallScript> ball_;

@@ -70,6 +70,7 @@ void RunControls::RunBtnFunc() {
   links->striker->SetEnabled(false);
   links->striker_runner->TakeRun();
   links->non_striker->TakeRun();
+  on_call(RunCall::Run);
 }
 
 void RunControls::RunCancelBtn() {
@@ -77,11 +78,13 @@ void RunControls::RunCancelBtn() {
   links->manager_->commentary().BatsmanGoesBack();
   links->striker_runner->CancelRun();
   links->non_striker->CancelRun();
+  on_call(RunCall::GoBack);
 }
 
 void RunControls::DiveNow() {
   links->striker_runner->DiveNow();
   links->non_striker->DiveNow();
+  on_call(RunCall::Dive);
 }
 
 }  // namespace wickora

@@ -11,6 +11,8 @@ class NonStrikerBatsman;
 class Striker;
 class WicketKeeperScript;
 
+enum class RunCall { Run, GoBack, Dive };
+
 // The player's calls between the wickets. Each button shows while its call can be made.
 class RunControls final : public Component {
  public:
@@ -25,6 +27,9 @@ class RunControls final : public Component {
     Link<Button> DiveBtn_;
   };
   Wiring<Links> links{this};
+
+  // Hears of each call that was made.
+  std::function<void(RunCall)> on_call = [](RunCall) {};
 
   void RunBtnFunc();
   void RunCancelBtn();

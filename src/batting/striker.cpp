@@ -34,6 +34,10 @@ void Striker::CheckWideBall(const BallScript& ball) {
 
 void Striker::HitBall(int direction_index, bool lofted) {
   StrikeBall(direction_index, lofted);
+  AnnounceHit();
+}
+
+void Striker::AnnounceHit() {
   manager().commentary().NameTheShot(ShotName_);
   FollowBallWithCamera();
   manager().ball().BatsmanCouldTakeTheRun_ = true;

@@ -29,6 +29,7 @@ class Striker : public Batsman {
   void CheckWideBall(const BallScript& ball);
   // Strikes the ball and tells the commentary, the cameras and the runners.
   void HitBall(int direction_index, bool lofted);
+  void AnnounceHit();
   void FollowBallWithCamera();
 
   void RemarkOnLeave();

@@ -108,7 +108,7 @@ void SwipeScript::AdFakeForceOverBall(int direction_index) {
   if (!BallWithinReach()) {
     RemarkOnMiss(*ball);
   } else if (!WicketIsDown()) {
-    HitBall(direction_index, /*lofted=*/true);
+    HitBall(direction_index, LoftPressed_);
   }
 }
 

@@ -19,6 +19,9 @@ class SwipeScript final : public Striker {
   };
   Wiring<Links> links{this};
 
+  // Otherwise his strokes stay on the ground.
+  bool LoftPressed_ = true;
+
   void AdFakeForceOverBall(int direction_index) override;
   void CallResetFunction() override;
   void OnFrame() override;

@@ -53,7 +53,8 @@ void BallScript::OnContact(const Contact& contact) {
 
 void BallScript::HitStumps(Object& stumps) {
   HittedWithWicket_ = true;
-  if (Animator* animator = stumps.GetInParents<Animator>()) FireAndRecord(*animator, "Bold");
+  Animator* animator = stumps.GetInParents<Animator>();
+  if (animator && (!judge_ || judge_->StumpsMayBreak())) FireAndRecord(*animator, "Bold");
   body().SetVelocity(kDeadBallVelocity);
   if (judge_) judge_->StumpsHit(*this);
 }

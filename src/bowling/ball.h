@@ -16,6 +16,7 @@ class BallJudge {
  public:
   virtual ~BallJudge() = default;
 
+  virtual bool StumpsMayBreak() const { return true; }
   // On every contact with the striker's stumps, which the ball has already broken.
   virtual void StumpsHit(BallScript& ball) = 0;
   // Once per ball: 6 runs on the full, else 4.

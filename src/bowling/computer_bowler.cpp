@@ -39,7 +39,10 @@ void BallThrowScript::PlaceMainCamera() {
 // With the second control scheme the player sees from the start where the ball will pitch.
 void BallThrowScript::ReadyMarker() {
   MoveTargetSpotRandomly& marker = *stage->movingSpot_;
-  if (manager().SecondControl()) {
+  if (aimed_by_player) {
+    marker.object().SetPosition(kUp * ground::kMarkerHeight);
+    marker.Lock();
+  } else if (manager().SecondControl()) {
     marker.GetPointRandom();
     marker.Lock();
   } else {
@@ -70,13 +73,13 @@ void BallThrowScript::OnRelease() {
   has_bowled_ = true;
   stage->chase->SetEnabled(false);
   links->BatsmanScript_->SetEnabled(true);
-  if (manager().figures().CountBalls_ == kFirstBallWithoutTutorial) {
+  if (TutorialImage && manager().figures().CountBalls_ == kFirstBallWithoutTutorial) {
     engine().Shared<StoredSettings>().SetInt(keys::kBattingDemo, 1);
   }
   After(kTutorialDelay, [this] { swipeDemo(); });
 }
 
-float BallThrowScript::Turn() { return NaturalTurn(BowlerKinds_, random()); }
+float BallThrowScript::Turn() { return aimed_by_player ? 0 : NaturalTurn(BowlerKinds_, random()); }
 
 void BallThrowScript::swipeDemo() {
   if (!TutorialImage || engine().Shared<StoredSettings>().GetInt(keys::kBattingDemo) != 0) return;

@@ -24,6 +24,9 @@ class BallThrowScript final : public MatchBowler {
   };
   Wiring<Stage> stage{this};
 
+  // In a two-device match a player places the marker, and the ball does not turn.
+  bool aimed_by_player = false;
+
   // Shows a new player how to bat with the controls in use. Without a picture there is no tutorial.
   Ref<Object> TutorialImage;
   // Lets the ball come on, if the tutorial is holding it; answers whether it was.

@@ -96,7 +96,7 @@ void MatchBowler::ThrowBall() {
   links->FakeBall_->SetActive(false);
   manager().BallBowled();
   SpeedAdjustBeforeBall();
-  ReleaseBall(links->Ball_, links->end.ReleasePoint(BowlerKinds_), spot(), SpeedOfBall_);
+  ReleaseBall(links->Ball_, links->end.ReleasePoint(BowlerKinds_), spot(), agreed_speed.value_or(SpeedOfBall_));
   OnRelease();
 }
 

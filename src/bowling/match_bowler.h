@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "bowling/release.h"
@@ -47,6 +48,8 @@ class MatchBowler : public Component {
   BattingHand handofBowler_ = BattingHand::Right;
   // The current ball's slot in the strip of this over.
   int ballIndex_ = 0;
+  // In a two-device match both devices bowl with the speed factor that one of them has drawn.
+  std::optional<float> agreed_speed;
 
   Animator& anim() const { return *links->anim_; }
 

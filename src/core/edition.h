@@ -27,6 +27,7 @@ struct GameConfig {
   std::uint16_t server_port = 9000;  // the link to a headset client
   std::uint16_t companion_port = 2003;
   std::uint16_t bat_port = 9000;
+  std::uint16_t lobby_port = 7777;  // where the host of a two-device match listens
   std::uint16_t token_listen_port = 2222;
   std::uint16_t token_peer_port = 9000;
 

@@ -13,6 +13,7 @@ inline constexpr char kVrMainMenu[] = "VRMainMenu";
 inline constexpr char kBattingVr[] = "BattingVR";
 inline constexpr char kBowlingVr[] = "BowlingVR";
 inline constexpr char kBattingPracticeVr[] = "BattingPracticeVR";
+inline constexpr char kLobby[] = "Lobby";
 inline constexpr char kSecondInningMp[] = "SecondInningMP";
 inline constexpr char kMultiplayer[] = "Multiplayer";
 inline constexpr char kHeadsetMenu[] = "HTCMainMenu";

@@ -248,7 +248,7 @@ void WicketKeeperScript::SelecttDisappointedAnimation() {
   if (state_.Edge_) {
     // The take came on top of the appeal.
     anim().Fire("Celebrate");
-  } else if (state_.catchLow) {
+  } else if (state_.catchLow && links->manager_->HeedsReports()) {
     anim().Fire(random().Int(0, 2) == 0 ? "Dis1" : "Throw");
   }
 }

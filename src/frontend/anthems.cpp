@@ -146,11 +146,13 @@ void CameraManagementOnAnthem::EndAnthem() {
 
 void CameraManagementOnAnthem::ModeSelection(MatchScenes scenes) {
   using namespace scene_names;
+  links->TossScene_->SetActive(false);
+  // The lobby takes over, and waits for the other device.
+  if (links->teamSelectionScript_->IsMultiPlayer_) return;
   StoreTheTeamsStats();
   const auto [batting, bowling] =
       scenes == MatchScenes::Main ? std::pair(kBatting, kBowling) : std::pair(kBattingVr, kBowlingVr);
   links->canvasLoading_->LoadLevelNext(player_bats() ? batting : bowling);
-  links->TossScene_->SetActive(false);
 }
 
 void CameraManagementOnAnthem::StoreTheTeamsStats() {

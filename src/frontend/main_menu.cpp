@@ -3,10 +3,12 @@
 #include "core/edition.h"
 #include "core/scene_names.h"
 #include "core/settings_keys.h"
+#include "duel/lobby.h"
 #include "frontend/team_menu.h"
 #include "match/saved_match.h"
 #include "match/side.h"
 #include "platform/desktop/browser.h"
+#include "platform/net/network.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/stored_settings.h"
 
@@ -34,7 +36,22 @@ void MainMenuScript::OnStart() {
   // The menu always starts with sound, and every match from here with a first innings.
   engine().Shared<AudioListener>().paused = false;
   engine().Shared<FirstInnings>() = {};
+  CheckMultiplayerConnectivity();
   SetDataOfSavedGame();
+}
+
+// Coming back to the menu ends a two-device match, and nothing of it is kept.
+void MainMenuScript::CheckMultiplayerConnectivity() {
+  LobbyManager* lobby = scene().Find<LobbyManager>();
+  if (!lobby) return;
+  lobby->object().Destroy();
+  DeleteSavedMatch(engine(), kMultiPlayerMode);
+}
+
+bool MainMenuScript::MultiplayerButtonFunc() {
+  if (!engine().Shared<Network>().Reachable()) return false;
+  engine().LoadScene(scene_names::kLobby);
+  return true;
 }
 
 void MainMenuScript::OnFrame() {

@@ -48,6 +48,8 @@ class MainMenuScript final : public Component {
   void QuickPlayFunc(int heading);
   void PracticeMode();
   void VRModeButton();
+  // Opens the lobby of a two-device match; false when there is no network.
+  bool MultiplayerButtonFunc();
   // "NonVR" opens the practice with the stroke drill; any other word, the one without.
   void ModeSelectionBtnPractice(std::string_view ModeType);
   // Yes resumes the saved match; no abandons it as a match without result.
@@ -62,6 +64,7 @@ class MainMenuScript final : public Component {
   void ShowEditionTexts();
   void StoreFirstRunDefaults();
   void RecallTeams();
+  void CheckMultiplayerConnectivity();
   // Opens the saved-match panel, if there is a match to resume.
   void SetDataOfSavedGame();
   void LoadSavedGame(const SavedMatch& match);

@@ -17,8 +17,8 @@ constexpr float kHandshakeSeconds = 5;
 void TossManager::OnStart() {
   links->commentry_->LoadAnthem(links->team_Selection->VersusTeamIndex_);
   links->commentry_->LoadAnthem(links->team_Selection->MyTeamIndex_);
-  ShakeHandSceneFunc();
-  HTFunc(TossCall::Tail);
+  links->ShakeHandScene_->SetActive(true);
+  if (!links->team_Selection->IsMultiPlayer_) HTFunc(TossCall::Tail);
 }
 
 void TossManager::OnFrame() {
@@ -31,26 +31,40 @@ void TossManager::HTFunc(TossCall call) {
 
 void TossManager::TossResult(TossCall call) {
   links->ResultPanel_->Show();
-  call == TossCall::Head ? ShowTossWon() : LetOpponentChoose();
+  call == TossCall::Head ? ShowTossWon("Congrats! You has Won The Toss ") : LetOpponentChoose();
 }
 
-void TossManager::ShowTossWon() {
+void TossManager::WhoWonToss(std::string_view msg_) {
+  links->ResultPanel_->Show();
+  msg_ == "Server" ? ShowTossLooseLayOut() : ShowTossWon("Congrats! You has Won The Toss..");
+}
+
+void TossManager::ShowTossWon(std::string words) {
   links->ModeSelectPanel_->Show();
-  links->TossResultText_->text = "Congrats! You has Won The Toss ";
+  links->TossResultText_->text = std::move(words);
   links->OtherTeamDecisionText_->Hide();
+}
+
+void TossManager::ShowTossLooseLayOut() {
+  links->TossResultText_->text =
+      fmt::format("{} Has Won the Toss ", TeamAt(links->team_Selection->VersusTeamIndex_).full_name);
+  links->OtherTeamDecisionText_->text = "Waiting for their decision";
 }
 
 void TossManager::LetOpponentChoose() {
   auto& stored = engine().Shared<StoredSettings>();
   const bool opponent_bats = stored.GetInt(keys::kToss) == 1;
-  const int opponent = links->team_Selection->VersusTeamIndex_;
-  const std::string result = fmt::format("{} Has Won the Toss ", TeamAt(opponent).full_name);
-  links->TossResultText_->text = result;
-  links->OtherTeamDecisionText_->text =
-      result + (opponent_bats ? " And Elected To Bat First.." : "And Elected to Bowl First..");
-  FinalDecision_ = opponent_bats ? TossChoice::Bowl : TossChoice::Bat;
   stored.SetInt(keys::kToss, !opponent_bats);
-  TossCommentry(opponent, opponent_bats);
+  OpponentElects(opponent_bats);
+}
+
+void TossManager::OpponentElects(bool opponent_bats) {
+  ShowTossLooseLayOut();
+  links->OtherTeamDecisionText_->text =
+      links->TossResultText_->text + (opponent_bats ? " And Elected To Bat First.." : "And Elected to Bowl First..");
+  FinalDecision_ = opponent_bats ? TossChoice::Bowl : TossChoice::Bat;
+  TossCommentry(links->team_Selection->VersusTeamIndex_, opponent_bats);
+  ShakeHandSceneFunc();
 }
 
 void TossManager::BatOrBowlFunc(TossChoice choice) {

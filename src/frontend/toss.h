@@ -36,12 +36,18 @@ class TossManager final : public Component {
   void BatOrBowlFunc(TossChoice choice);
   void SkiptossScene();
 
+  // The toss of a two-device match is drawn by the lobby: "Server" when the other device has won it.
+  void WhoWonToss(std::string_view msg_);
+  // The winner's choice, when that is not this player.
+  void OpponentElects(bool opponent_bats);
+
   void OnStart() override;
   void OnFrame() override;
 
  private:
   void TossResult(TossCall call);
-  void ShowTossWon();
+  void ShowTossWon(std::string words);
+  void ShowTossLooseLayOut();
   void LetOpponentChoose();
   void TossCommentry(int winner, bool winner_bats);
   void ShakeHandSceneFunc();

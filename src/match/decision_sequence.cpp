@@ -4,6 +4,7 @@
 #include "core/camera_numbers.h"
 #include "fielding/umpire.h"
 #include "match/innings_manager.h"
+#include "match/innings_rules.h"
 #include "match/scorecards.h"
 #include "platform/animation/animator.h"
 #include "platform/scene/engine.h"
@@ -61,7 +62,8 @@ void DecisionSequence::OutReplay(float delay) {
 
 void DecisionSequence::ShowReplay() {
   if (BallScript* ball = BallInPlay(scene())) ball->object().Destroy();
-  if (!links->replay_->StartReplay(MsgForReplay_)) return CompleteReplay();
+  // Two players could not skip a replay together.
+  if (links->manager->rules().two_devices || !links->replay_->StartReplay(MsgForReplay_)) return CompleteReplay();
   links->umpire_view->SetActive(false);
 }
 

@@ -7,7 +7,7 @@
 namespace wickora {
 
 // The innings in which the player bats: the computer bowls one ball after another and changes its bowler each over.
-class GameManager final : public InningsManager {
+class GameManager : public InningsManager {
  public:
   GameManager();
 
@@ -25,6 +25,9 @@ class GameManager final : public InningsManager {
   void ReadyButton();
   // Opens the batsman's input.
   void ActiveSwipeScript();
+
+ protected:
+  explicit GameManager(const InningsRules& rules) : InningsManager(rules) {}
 
  private:
   void ReadyForNextBall() override;

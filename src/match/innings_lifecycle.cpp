@@ -13,18 +13,6 @@
 #include "presentation/commentary.h"
 
 namespace wickora {
-namespace {
-
-// Pays the player's coins and counts the result for both teams.
-void StoreTheTeamsWinLooseStats(StoredSettings& stored, MatchResult result, int my_team, int opponent) {
-  const bool won = result == MatchResult::Won;
-  const bool tied = result == MatchResult::Tied;
-  stored.AddInt(keys::kTotalCoins, CoinsFor(result));
-  stored.AddInt(tied ? keys::Tied(my_team) : won ? keys::Won(my_team) : keys::Lost(my_team), 1);
-  stored.AddInt(tied ? keys::Tied(opponent) : won ? keys::Lost(opponent) : keys::Won(opponent), 1);
-}
-
-}  // namespace
 
 void InningsManager::OnStart() {
   engine().SetTimeScale(1);
@@ -43,8 +31,8 @@ void InningsManager::OnStart() {
   scorer_ = Scorer(saved ? saved->innings : OpeningFigures(), rules_.strike_moves);
   ChangeBowler(figures().bowler);
   DecideLeftHandedOrRightHanded();
-  if (saved) {
-    GameLoad(*saved);
+  if (saved) GameLoad(*saved);
+  if (saved || rules_.two_devices) {
     OpenPlay();
   } else {
     ActiveDesiredScene(GameSceneIndex::Intro);
@@ -71,9 +59,14 @@ void InningsManager::SetUpSides() {
 
 InningsFigures InningsManager::OpeningFigures() const {
   const TeamSelectionMainMEnu& settings = *links->teamSelec_;
-  if (rules_.player_bats) return {.at_crease = {settings.Striker1Index_, settings.Striker2Index_}};
-  return {.bowler = settings.StrikeBowler_};
+  InningsFigures figures;
+  if (rules_.player_bats || rules_.two_devices) figures.at_crease = {settings.Striker1Index_, settings.Striker2Index_};
+  if (!rules_.player_bats || rules_.two_devices) figures.bowler = settings.StrikeBowler_;
+  return figures;
 }
+
+const Side& InningsManager::my_side() const { return rules_.player_bats ? batting_side_ : bowling_side_; }
+const Side& InningsManager::their_side() const { return rules_.player_bats ? bowling_side_ : batting_side_; }
 
 bool InningsManager::SecondControl() const { return engine().Shared<StoredSettings>().GetInt(keys::kControls) != 0; }
 
@@ -140,14 +133,25 @@ void InningsManager::NextButtonOnModeCompleted() {
   settings.LoadPreviousGame_ = false;
 }
 
+void InningsManager::StoreTheTeamsWinLooseStats(MatchResult result) {
+  auto& stored = engine().Shared<StoredSettings>();
+  const int my_team = my_side().team;
+  const int opponent = their_side().team;
+  const bool won = result == MatchResult::Won;
+  const bool tied = result == MatchResult::Tied;
+  stored.AddInt(keys::kTotalCoins, CoinsFor(result));
+  stored.AddInt(tied ? keys::Tied(my_team) : won ? keys::Won(my_team) : keys::Lost(my_team), 1);
+  stored.AddInt(tied ? keys::Tied(opponent) : won ? keys::Lost(opponent) : keys::Won(opponent), 1);
+}
+
 void InningsManager::DecideMatch() {
   const MatchResult result = ResultOfChase(figures().CountScore_, TargetScore_, rules_.player_bats);
-  const Side& mine = rules_.player_bats ? batting_side_ : bowling_side_;
-  const Side& theirs = rules_.player_bats ? bowling_side_ : batting_side_;
+  const Side& mine = my_side();
+  const Side& theirs = their_side();
   const Side* winner = result == MatchResult::Tied ? nullptr : result == MatchResult::Won ? &mine : &theirs;
   if (rules_.result_cuts_commentary_short) commentary().audioQueue.clear();
   if (winner) commentary().HasWonTheMatch(winner->team, winner == &mine ? theirs.team : mine.team);
-  StoreTheTeamsWinLooseStats(engine().Shared<StoredSettings>(), result, mine.team, theirs.team);
+  StoreTheTeamsWinLooseStats(result);
   DeleteSavedMatch(engine(), links->teamSelec_->GameModeName_);
   links->panels->GameEndPanel_(result, winner);
 }

@@ -40,7 +40,7 @@ bool InningsManager::BeginDelivery() {
 }
 
 void InningsManager::OnRemoveLoopHole() {
-  if (!DeliveryUnderWay() || links->decisions->holds_ball()) return;
+  if (!TakesReports() || links->decisions->holds_ball()) return;
   ++engine().Shared<PlayStatus>().watchdogs;
   links->bowler_->SkipBtnFunc();
 }
@@ -50,29 +50,31 @@ void InningsManager::BallBowled() {
 }
 
 void InningsManager::WideCalled() {
-  if (DeliveryUnderWay() && scorer_.Wide()) commentary().ExtraBalls.seventh_shown = true;
+  if (TakesReports() && scorer_.Wide()) commentary().ExtraBalls.seventh_shown = true;
 }
 
 void InningsManager::RunCompleted() {
-  if (DeliveryUnderWay()) scorer_.RunCompleted();
+  if (TakesReports()) scorer_.RunCompleted();
 }
 
 void InningsManager::ScoreCompletedRuns() {
-  if (!delivery().bowled || delivery().dead()) return;
+  if (!HeedsReports() || !delivery().bowled || delivery().dead()) return;
   scorer_.ScoreCompletedRuns();
   remarks_.RemarkOnRuns();
 }
 
 void InningsManager::StumpsHit(BallScript& /*ball*/) {
-  if (!DeliveryUnderWay() || delivery().dead()) return;
+  if (!TakesReports() || delivery().dead()) return;
   ball_.WicketHit_ = true;
   PlayerGotOut(DismissalKind::WicketOut);
   SoundManagement(SoundCue::Stumps);
   SoundManagement(SoundCue::Roar);
 }
 
-void InningsManager::BoundaryReached(BallScript& ball, int runs) {
-  if (!DeliveryUnderWay() || !scorer_.Boundary(runs, ball.HittedWithBat_)) return;
+void InningsManager::BoundaryReached(BallScript& ball, int runs) { ScoreBoundary(runs, ball.HittedWithBat_); }
+
+void InningsManager::ScoreBoundary(int runs, bool off_the_bat) {
+  if (!TakesReports() || !scorer_.Boundary(runs, off_the_bat)) return;
   const bool six = runs == 6;
   links->NonStrikerScript_->BothBatsmanStop();
   remarks_.RemarkOnBoundary();
@@ -81,7 +83,7 @@ void InningsManager::BoundaryReached(BallScript& ball, int runs) {
 }
 
 void InningsManager::PlayerGotOut(DismissalKind kind) {
-  if (!DeliveryUnderWay() || !scorer_.Dismiss(kind, CurrentBowler().Name_)) return;
+  if (!TakesReports() || !scorer_.Dismiss(kind, CurrentBowler().Name_)) return;
   remarks_.RemarkOnWicket();
   StopPlayAndCelebrate();
   links->decisions->FollowWicket();
@@ -98,7 +100,7 @@ void InningsManager::StopPlayAndCelebrate() {
 }
 
 bool InningsManager::ClaimEndOfBall() {
-  if (!DeliveryUnderWay() || links->decisions->holds_ball()) return false;
+  if (!TakesReports() || links->decisions->holds_ball()) return false;
   stage_ = Stage::Ending;
   return true;
 }
@@ -114,6 +116,7 @@ void InningsManager::CloseBall() {
   ball_ = {};
   if (was_bowled) ++links->bowler_->ballIndex_;
   if (over) ChangeTheOver(*over);
+  OnBallClosed();
   ResetMainCameraPosition();
   if (InningsIsComplete(figures(), total_overs_, TargetScore_)) {
     EndInnings();
@@ -128,6 +131,8 @@ void InningsManager::ChangeTheOver(OverSummary over) {
   scorer_.ChangeStrikersAfterOver();
   CheckBowlingChange();
 }
+
+void InningsManager::AdoptFigures(const InningsFigures& figures) { scorer_ = Scorer(figures, rules_.strike_moves); }
 
 void InningsManager::ChangeBowler(int id) {
   scorer_.ChangeBowler(id);

@@ -24,6 +24,7 @@ class TeamSelectionMainMEnu;
 class WicketKeeperScript;
 struct InningsRules;
 struct SavedMatch;
+enum class MatchResult;
 
 // What the actors tell one another about the ball in hand. Each new ball starts from a fresh one.
 struct BallFacts {
@@ -70,6 +71,7 @@ class InningsManager : public Component, public BallJudge {
   // too, if nobody has.
   void ScoreCompletedRuns();
   void DiscountCompletedRuns() { scorer_.DiscountCompletedRuns(); }
+  bool StumpsMayBreak() const override { return HeedsReports(); }
   void StumpsHit(BallScript& ball) override;
   void BoundaryReached(BallScript& ball, int runs) override;
   void BallWentLeft(bool left) override { ball_.BallWasLeftSide_ = left; }
@@ -103,6 +105,8 @@ class InningsManager : public Component, public BallJudge {
   bool AwaitsDelivery() const { return stage_ == Stage::Waiting; }
   // From the run-up until somebody has claimed the end of the ball.
   bool DeliveryUnderWay() const { return stage_ == Stage::InPlay; }
+  // False while another device decides what happens, and the actors here only make the picture.
+  virtual bool HeedsReports() const { return true; }
   // No more balls will be bowled in this innings.
   bool IsOver() const { return stage_ == Stage::Over; }
   // The pause, innings-break or result panel shows.
@@ -115,6 +119,8 @@ class InningsManager : public Component, public BallJudge {
 
   // ---- What the boards and panels ask ----
 
+  const Side& my_side() const;
+  const Side& their_side() const;
   const InningsRules& rules() const { return rules_; }
   const Side& batting_side() const { return batting_side_; }
   const Side& bowling_side() const { return bowling_side_; }
@@ -128,7 +134,7 @@ class InningsManager : public Component, public BallJudge {
   // Stores the match as it stood after the last completed ball, unless it has been decided.
   void GameSaver();
   // Leaves the target and the opening choices for the other side's innings.
-  void NextButtonOnModeCompleted();
+  virtual void NextButtonOnModeCompleted();
 
   void OnStart() override;
   void OnFrame() override;
@@ -140,15 +146,24 @@ class InningsManager : public Component, public BallJudge {
   // Opens a delivery and introduces it; false, and nothing happens, unless one is awaited.
   bool BeginDelivery();
   void ChangeBowler(int id);
+  void ScoreBoundary(int runs, bool off_the_bat);
+  // Between two balls, takes figures that were kept elsewhere.
+  void AdoptFigures(const InningsFigures& figures);
+  // Pays the player's coins and counts the result for both teams.
+  void StoreTheTeamsWinLooseStats(MatchResult result);
 
   // The play view shows and the next ball, or the first, may be bowled.
   virtual void ReadyForNextBall() = 0;
   // An over has been closed and there are more to bowl.
   virtual void CheckBowlingChange() = 0;
+  // The figures are those with which the next ball, if there is one, will start.
+  virtual void OnBallClosed() {}
+  virtual void DecideMatch();
 
  private:
   enum class Stage { Intro, Waiting, InPlay, Ending, Over };
 
+  bool TakesReports() const { return DeliveryUnderWay() && HeedsReports(); }
   void SetUpSides();
   InningsFigures OpeningFigures() const;
   // Takes up the over where the saved match left it.
@@ -163,7 +178,6 @@ class InningsManager : public Component, public BallJudge {
   void OnRemoveLoopHole();
   void EndInnings();
   void ModeCompleteFunction();
-  void DecideMatch();
 
   const InningsRules& rules_;
   Scorer scorer_;

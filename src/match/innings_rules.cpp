@@ -78,10 +78,14 @@ std::optional<OverHonours> HonoursOf(OverSummary over) {
   return OverHonours::BowlingSide;
 }
 
-int NextBowler(const InningsFigures& figures, const PlayerList& bowling_side, int total_overs) {
+bool HasOversLeft(const BowlingFigures& bowler, int total_overs) {
   constexpr int kBowlersSharingTheOvers = 5;
+  return bowler.overs * kBowlersSharingTheOvers < total_overs;
+}
+
+int NextBowler(const InningsFigures& figures, const PlayerList& bowling_side, int total_overs) {
   for (const PlayerPtr& player : bowling_side | std::views::drop(1) | std::views::reverse) {
-    const bool has_overs_left = figures.bowling[player->ID_].overs * kBowlersSharingTheOvers < total_overs;
+    const bool has_overs_left = HasOversLeft(figures.bowling[player->ID_], total_overs);
     if (player->ID_ != figures.bowler && Bowls(*player) && has_overs_left) return player->ID_;
   }
   return figures.bowler;

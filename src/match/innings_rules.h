@@ -22,6 +22,7 @@ struct ResultWording {
 // Everything in which an innings with the bat differs from one with the ball, apart from how it is controlled.
 struct InningsRules {
   bool player_bats;
+  bool two_devices = false;
   std::string_view next_scene;
   StrikeMoves strike_moves;
   float watchdog_seconds;
@@ -52,6 +53,9 @@ int CoinsFor(MatchResult result);
 // The side that the commentators name first when they look back on an over; none after an even one.
 enum class OverHonours { BattingSide, BowlingSide };
 std::optional<OverHonours> HonoursOf(OverSummary over);
+
+// Nobody may bowl more than his fifth of the overs.
+bool HasOversLeft(const BowlingFigures& bowler, int total_overs);
 
 // The computer's bowler for the next over: from the foot of the list up, another man with overs left. When there is
 // none, the current bowler goes on.

@@ -139,7 +139,8 @@ void MatchPanels::ServePausePanelKeys() {
 
 bool MatchPanels::PlayIsOn() const {
   const GameSceneIndex view = links->views->showing();
-  const bool tutorial_showing = links->manager->rules().player_bats && engine().time_scale() == 0;
+  const bool tutorial_showing =
+      links->manager->rules().player_bats && links->manager->DeliveryUnderWay() && engine().time_scale() == 0;
   return !showing() && !tutorial_showing && (view == GameSceneIndex::Play || view == GameSceneIndex::Umpire);
 }
 

@@ -61,6 +61,7 @@ class MatchPanels final : public Component {
   Wiring<Links> links{this};
 
   bool showing() const { return panel_ != Panel::None; }
+  bool paused() const { return panel_ == Panel::Pause; }
 
   void PauseBtn();
   // Resumes play, or at the innings break goes on to the second innings.

@@ -36,6 +36,8 @@ class TeamSelectionMainMEnu final : public Component {
 
   bool LoadPreviousGame_ = false;           // The innings takes its figures from the saved match.
   std::string GameModeName_ = "QuickPlay";  // Names the save file.
+  bool IsMultiPlayer_ = false;              // The other side is played on another device.
+  std::string FinalDecision_;               // Then this device's part in the innings: "Bat" or "Bowl".
   int IndexOfCharacterKit_ = 0;
   KitColours MyTeamKit_ = TeamAt(kDefaultMyTeam).kit;
   KitColours OppositeTeamKit_ = TeamAt(kDefaultVersusTeam).kit;

@@ -37,6 +37,14 @@ void ScoreBar::ShowSides() {
   links->TargetText_->text = manager.IsChase() ? fmt::format("{}{}{}", manager.rules().target_prefix,
                                                              manager.TargetScore(), manager.rules().target_suffix)
                                                : fmt::format("{} : Yet to bat", bowling.full_name);
+  if (manager.rules().two_devices) SetFlagAndNameMP(manager.my_side(), manager.their_side());
+}
+
+void ScoreBar::SetFlagAndNameMP(const Side& mine, const Side& theirs) {
+  links->PlayingCountryFlag_->texture = mine.flag;
+  links->PlayingCountryName_->text = TeamAt(mine.team).short_name;
+  links->OpponentTeamFlag_->texture = theirs.flag;
+  links->BowlingCountryName_->text = TeamAt(theirs.team).short_name;
 }
 
 void ScoreBar::ShowFigures(const InningsFigures& figures) {

@@ -14,6 +14,7 @@ class CommentryForHTC;
 class InningsManager;
 class Picture;
 class Text;
+struct Side;
 
 // The live scoreboard. It only shows the manager's figures: the striker's "*" and a dismissed man's grey follow from
 // them.
@@ -45,6 +46,8 @@ class ScoreBar final : public Component {
 
  private:
   void ShowSides();
+  // In a two-device match each device has its own team first, batting or not.
+  void SetFlagAndNameMP(const Side& mine, const Side& theirs);
   void ShowFigures(const InningsFigures& figures);
 
   std::optional<InningsFigures> shown_;

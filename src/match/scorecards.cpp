@@ -107,7 +107,8 @@ void CopyValues::ShowValues() {
 }
 
 void CopyValues::SetTheTarget() {
-  links->Target_->text = fmt::format("TARGET :{} RUNS", links->manager->figures().CountScore_ + 1);
+  links->Target_->text = fmt::format("TARGET :{}{}", links->manager->figures().CountScore_ + 1,
+                                     links->manager->rules().two_devices ? "" : " RUNS");
 }
 
 void SecondInningData::GetCOuntryData(const Side* winner) {

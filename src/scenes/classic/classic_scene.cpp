@@ -19,7 +19,7 @@ using namespace theme;
 // Two players stand at the back of the stage, and leave its front to the pages' models.
 Object& AddClassicStage(Object& root, const MenuTeams& teams) {
   Object& stage = root.CreateChild("MenuStage");
-  AddMenuPair(stage.CreateChild("Pair", {0.5f, 0, 1.7f}), teams);
+  AddMenuPair(stage.CreateChild("Pair", {0.5f, 0, 1.7f}), teams.my_kit, teams.versus_kit);
   stage.CreateChild("MenuCamera", {0.1f, 1.1f, -4.5f}, {0.5f, 23.5f, 0}).Add<Camera>(36);
   return stage;
 }

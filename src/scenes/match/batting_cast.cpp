@@ -9,10 +9,12 @@
 #include "core/edition.h"
 #include "core/ground.h"
 #include "core/settings_keys.h"
+#include "duel/peer_batsman.h"
 #include "fielding/field_manager.h"
 #include "fielding/fielder.h"
 #include "fielding/wicket_keeper.h"
 #include "match/game_manager.h"
+#include "match/innings_rules.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/stored_settings.h"
 #include "scenes/batting_controls.h"
@@ -25,6 +27,9 @@ namespace {
 
 // The controls keep this far above the bottom of the screen, clear of the score bar.
 constexpr float kAboveScoreBar = 100;
+
+// The batsman is played on another device.
+bool PeerBats(const MatchCast& cast) { return cast.manager.rules().two_devices && !cast.manager.rules().player_bats; }
 
 void WireRunner(MatchCast& cast, NonStrikerBatsman& runner, NonStrikerBatsman& partner) {
   const auto break_wicket = [bowler = cast.bowler, keeper = cast.keeper](ThrowSide end) {
@@ -126,7 +131,9 @@ void WireComputersBatsman(MatchCast& cast) {
 
 void AddBatting(MatchCast& cast) {
   const BattingEnd end = BuildBattingEnd(cast.scene, cast.batting_kit);
-  if (cast.player_bats()) {
+  if (PeerBats(cast)) {
+    cast.striker = end.batsman.Add<PeerBatsman>();
+  } else if (cast.player_bats()) {
     cast.striker = end.batsman.Add<SwipeScript>();
   } else {
     cast.striker = end.batsman.Add<BatsmanAI>();
@@ -156,6 +163,7 @@ void WireBatting(MatchCast& cast) {
   WireRunner(cast, *cast.striker_runner, *cast.non_striker);
   WireRunner(cast, *cast.non_striker, *cast.striker_runner);
   AddMiniMap(cast);
+  if (PeerBats(cast)) return;
   cast.player_bats() ? WirePlayersBatsman(cast) : WireComputersBatsman(cast);
 }
 

@@ -5,11 +5,14 @@
 #include "batting/shot_model.h"
 #include "batting/striker.h"
 #include "bowling/match_bowler.h"
+#include "duel/batting_device.h"
+#include "duel/bowling_device.h"
 #include "fielding/field_manager.h"
 #include "fielding/umpire.h"
 #include "fielding/wicket_keeper.h"
 #include "match/decision_sequence.h"
 #include "match/game_manager.h"
+#include "match/innings_rules.h"
 #include "match/loading_bar.h"
 #include "match/match_panels.h"
 #include "match/match_settings.h"
@@ -20,6 +23,7 @@
 #include "presentation/match_sounds.h"
 #include "presentation/replay_player.h"
 #include "scenes/developer_aids.h"
+#include "scenes/duel/duel_scenes.h"
 #include "scenes/match/cut_scenes.h"
 #include "scenes/match/match_cast.h"
 #include "scenes/match/match_screens.h"
@@ -143,11 +147,19 @@ void BuildInnings(MatchCast cast) {
   WireViews(cast, crew);
   WirePanels(cast, crew);
   WireManager(cast, crew);
+  if (cast.manager.rules().two_devices) WireDuel(cast, crew.panels);
 }
 
 }  // namespace
 
-void BuildBattingScene(Scene& scene) { BuildInnings(SetStage<GameManager>(scene, "GameManager")); }
+void BuildBattingScene(Scene& scene) {
+  const TeamSelectionMainMEnu& settings = MatchSettingsOrDefault(scene);
+  const auto set_stage = !settings.IsMultiPlayer_                 ? SetStage<GameManager>
+                         : settings.FinalDecision_ == kDeviceBats ? SetStage<BattingDevice>
+                                                                  : SetStage<BowlingDevice>;
+  BuildInnings(set_stage(scene, "GameManager"));
+}
+
 void BuildBowlingScene(Scene& scene) { BuildInnings(SetStage<BowlingGameManager>(scene, "BowlingManager")); }
 
 }  // namespace wickora

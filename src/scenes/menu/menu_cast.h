@@ -32,12 +32,12 @@ MenuTeams AddMenuTeams(Scene& scene);
 // Comes last, once all the badges and followers are known.
 void WireMenuTeams(const MenuTeams& teams, Text& overs, Object& menu_scene, Object& toss_scene);
 
-// A batsman of the player's side and a bowler of the other pose on the pitch, while the camera drifts. Answers the
+// A batsman of one side and a bowler of the other pose on the pitch, while the camera drifts. Answers the
 // stage that carries all three.
-Object& AddMenuBackdrop(Object& root, const MenuTeams& teams, bool tv);
+Object& AddMenuBackdrop(Object& root, const TeamKit& batting, const TeamKit& bowling, bool tv);
 
-// A batsman of the player's side and a bowler of the other, posing side by side and facing -z.
-void AddMenuPair(Object& stage, const MenuTeams& teams);
+// A batsman of one side and a bowler of the other, posing side by side and facing -z.
+void AddMenuPair(Object& stage, const TeamKit& batting, const TeamKit& bowling);
 
 // The toss and the anthems, under one hidden object: showing it starts them.
 struct Ceremony {

@@ -49,18 +49,17 @@ SavedMatchPanel AddSavedMatchPanel(MenuCast& cast, bool tv) {
 
 }  // namespace
 
-void AddMenuPair(Object& stage, const MenuTeams& teams) {
+void AddMenuPair(Object& stage, const TeamKit& batting, const TeamKit& bowling) {
   MakeFigure(stage.CreateChild("MenuBatsman", {-0.62f, 0, 0}, {0, 165, 0}),
-             {.outfit = Outfit::Batsman, .moves = "menu_batsman", .kit = teams.my_kit, .look = 3});
-  const Figure bowler =
-      MakeFigure(stage.CreateChild("MenuBowler", {0.62f, 0, 0.25f}, {0, 198, 0}),
-                 {.outfit = Outfit::Fielder, .moves = "menu_bowler", .kit = teams.versus_kit, .look = 8});
+             {.outfit = Outfit::Batsman, .moves = "menu_batsman", .kit = batting, .look = 3});
+  const Figure bowler = MakeFigure(stage.CreateChild("MenuBowler", {0.62f, 0, 0.25f}, {0, 198, 0}),
+                                   {.outfit = Outfit::Fielder, .moves = "menu_bowler", .kit = bowling, .look = 8});
   AddBallLook(bowler.ball.CreateChild("MenuBall").SetLocalScale(Vec3(0.5f)));
 }
 
-Object& AddMenuBackdrop(Object& root, const MenuTeams& teams, bool tv) {
+Object& AddMenuBackdrop(Object& root, const TeamKit& batting, const TeamKit& bowling, bool tv) {
   Object& stage = root.CreateChild("MenuStage", {0, 0, 2});
-  AddMenuPair(stage, teams);
+  AddMenuPair(stage, batting, bowling);
 
   // The phone's page keeps its left free for them, the TV's its middle.
   Object& boom = stage.CreateChild("CameraBoom");
@@ -86,7 +85,7 @@ void BuildMenuScene(Scene& scene) {
 
   BuildStadium(scene, engine.Shared<StoredSettings>().GetInt(keys::kStadiumIndex));
   Object& main_scene = scene.Create("MainScene_");
-  AddMenuBackdrop(main_scene, teams, tv);
+  AddMenuBackdrop(main_scene, teams.my_kit, teams.versus_kit, tv);
   AudioSource& music = AddSound(main_scene, sounds::kMenuMusic);
   music.loop = true;
 

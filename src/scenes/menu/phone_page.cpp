@@ -13,10 +13,18 @@ struct MenuEntry {
   Action open;
 };
 
+Action LobbyEntry(MenuCast& cast) {
+  const Action show_error = BuildNotice(cast, "ErrorPanel_", "TWO PLAYERS", "Connect to a network first", Icon::NoWifi);
+  return [&menu = cast.menu, show_error] {
+    if (!menu.MultiplayerButtonFunc()) show_error();
+  };
+}
+
 // The bar along the bottom has room for ten.
 std::vector<MenuEntry> MenuEntries(MenuCast& cast, const Action& open_teams, const Action& open_reward) {
   return {
       {"TeamSelectionBtn", Icon::People, "TEAMS", open_teams},
+      {"MultiplayerButtonFunc", Icon::Wifi, "2 PLAYERS", LobbyEntry(cast)},
       {"PracticeMode", Icon::Bat, "PRACTICE", [&menu = cast.menu] { menu.PracticeMode(); }},
       {"VRModeButton", Icon::Headset, "VR", [&menu = cast.menu] { menu.VRModeButton(); }},
       {"StoreBtnFunc", Icon::Shirt, "KIT STORE", BuildKitStore(cast)},

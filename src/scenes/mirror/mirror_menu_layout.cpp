@@ -131,7 +131,7 @@ void AddMirrorPanels(MirrorPanels& panels, const MirrorCast& cast, const MirrorM
       .QrCode_ = qr.root,
       .qr_play_offer = qr.play_offer,
       .TeamSelectionBg_ = background,
-      .cameraRotation_ = AddMenuBackdrop(stage.mainMenuThings_, stage.teams, true)
+      .cameraRotation_ = AddMenuBackdrop(stage.mainMenuThings_, stage.teams.my_kit, stage.teams.versus_kit, true)
                              .Add<RotateArroundOwnAxis>(kMenuTurnDegreesPerSecond),
   };
 }
