@@ -11,8 +11,9 @@ int main(int argc, char** argv) {
   if (options.data_folder.empty()) options.data_folder = DefaultDataFolder(options.edition);
   try {
     const auto engine = StartGame(options);
-    RunInWindow(*engine,
-                {.title = "Wickora", .size = {options.width, options.height}, .fullscreen = options.fullscreen});
+    GameWindow window(*engine,
+                      {.title = "Wickora", .size = {options.width, options.height}, .fullscreen = options.fullscreen});
+    window.Run();
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     fmt::print(stderr, "wickora: {}\n", error.what());

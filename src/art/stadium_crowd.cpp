@@ -2,6 +2,7 @@
 
 #include "art/noise.h"
 #include "art/shading.h"
+#include "platform/parallel.h"
 #include "platform/random.h"
 #include "platform/render/painter.h"
 
@@ -113,11 +114,11 @@ TextureRef CrowdPicture(const StadiumStyle& style, int block, int pose) {
 TextureRef CrowdSheet(const StadiumStyle& style, int block) {
   const auto paint = [=] {
     Image sheet{kPictureSize.x, kPictureSize.y * kCrowdPoses};
-    sheet.pixels.reserve(static_cast<std::size_t>(sheet.width * sheet.height));
-    for (int pose = 0; pose < kCrowdPoses; ++pose) {
-      const Image cell = PaintCrowd(style, block, pose);
-      sheet.pixels.insert(sheet.pixels.end(), cell.pixels.begin(), cell.pixels.end());
-    }
+    sheet.pixels.resize(static_cast<std::size_t>(sheet.width * sheet.height));
+    InParallel(kCrowdPoses, [&](std::size_t pose) {
+      const Image cell = PaintCrowd(style, block, static_cast<int>(pose));
+      std::ranges::copy(cell.pixels, sheet.pixels.data() + pose * cell.pixels.size());
+    });
     return sheet;
   };
   return MakeTexture(paint, true);

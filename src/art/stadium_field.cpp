@@ -7,7 +7,9 @@
 #include "art/scenery.h"
 #include "art/shading.h"
 #include "core/ground.h"
+#include "platform/render/backdrop.h"
 #include "platform/render/painter.h"
+#include "platform/scene/object.h"
 
 namespace wickora {
 namespace {
@@ -153,9 +155,13 @@ void BuildRope(MeshBuilder& mesh, const StadiumStyle& style) {
 
 void AddFieldLook(Object& ground, const StadiumStyle& style) {
   AddShape(ground, "Turf", [style](MeshBuilder& mesh) { BuildTurf(mesh, style); },
-           {.texture = MakeTexture(PaintGrass, true)});
+           {.texture = MakeTexture(PaintGrass, true)})
+      .object()
+      .Add<Backdrop>();
   AddShape(ground, "Pitch", [](MeshBuilder& mesh) { mesh.Tile({}, kPitchSize); },
-           {.texture = MakeTexture([style] { return PaintPitch(style); })});
+           {.texture = MakeTexture([style] { return PaintPitch(style); })})
+      .object()
+      .Add<Backdrop>();
   AddShape(ground, "Creases", BuildCreases, {.opacity = Opacity::Blended});
   AddShape(ground, "Ring", BuildRing, {.opacity = Opacity::Blended});
   AddShape(ground, "Rope", [style](MeshBuilder& mesh) { BuildRope(mesh, style); });

@@ -6,7 +6,9 @@
 #include "art/scenery.h"
 #include "art/shading.h"
 #include "platform/random.h"
+#include "platform/render/backdrop.h"
 #include "platform/render/painter.h"
+#include "platform/scene/object.h"
 
 namespace wickora {
 namespace {
@@ -92,7 +94,9 @@ void BuildSurroundings(MeshBuilder& mesh, const StadiumStyle& style) {
 }  // namespace
 
 Object& AddSkyLook(Object& parent, const StadiumStyle& style) {
-  AddShape(parent, "Dome", [style](MeshBuilder& mesh) { BuildDome(mesh, style); }, {.lit = false});
+  AddShape(parent, "Dome", [style](MeshBuilder& mesh) { BuildDome(mesh, style); }, {.lit = false})
+      .object()
+      .Add<Backdrop>();
   AddShape(parent, "Surroundings", [style](MeshBuilder& mesh) { BuildSurroundings(mesh, style); });
   const Material cloud{
       .texture = MakeTexture(PaintClouds), .color = style.cloud, .opacity = Opacity::Blended, .lit = false};

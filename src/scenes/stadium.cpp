@@ -12,6 +12,7 @@
 #include "fielding/crowd.h"
 #include "frontend/ads_swap.h"
 #include "platform/physics/collider.h"
+#include "platform/render/spare_textures.h"
 #include "presentation/small_effects.h"
 
 namespace wickora {
@@ -44,6 +45,7 @@ Object& AddBoundary(Object& root) {
 
 void AddFittings(Object& stands, const StadiumStyle& style) {
   const std::vector<TextureRef> flag_frames = WavingFlagFrames(style);
+  stands.Add<SpareTextures>(flag_frames);
   for (const float end : {0.0f, 180.0f}) {
     Object& camera = stands.CreateChild("TelevisionCamera", AroundGround(end + 7, {68, 0}), {0, end + 180, 0});
     AddTelevisionCameraLook(camera).Add<ExampleRotate>();
@@ -70,6 +72,7 @@ Object& AddStands(Object& root, const StadiumStyle& style) {
 Object& AddBanners(Object& root) {
   Object& banners = root.CreateChild("Banners");
   std::vector<TextureRef> adverts = BoardTextures();
+  banners.Add<SpareTextures>(adverts);
   const auto add = [&](const char* name, void (*build)(MeshBuilder&)) -> Object& {
     return AddShape(banners, name, build, {.texture = adverts.front(), .lit = false}).object();
   };
@@ -79,6 +82,7 @@ Object& AddBanners(Object& root) {
 
   adverts.clear();
   for (int i = kPosterCount - 1; i >= 0; --i) adverts.push_back(MakeTexture([i] { return PaintPoster(i, 384); }));
+  banners.Add<SpareTextures>(adverts);
   add("BigScreens", BuildBigScreens).Add<AdsSwap>(adverts, 8.0f);
   return banners;
 }
@@ -93,6 +97,7 @@ Object& AddCrowd(Object& root, const StadiumStyle& style) {
   const auto upper_tier = [](MeshBuilder& mesh) { BuildUpperTier(mesh, 1.0f / AnimateCrowd::kRestingScale); };
   Object& upper =
       AddShape(crowd, "UpperTier", upper_tier, {.texture = poses[0], .uv_scale = AnimateCrowd::kRestingScale}).object();
+  upper.Add<SpareTextures>(poses);
   upper.Add<ChangeTexture>(poses, 1.0f, 2 * kCrowdPoseSeconds);
   upper.Add<AnimateCrowd>();
   return crowd;

@@ -18,9 +18,23 @@ constexpr float kHeadroom = 0.75f;
 // A sound that is cut off is faded, or it would click.
 constexpr int kFadeMilliseconds = 60;
 
+// Of sounds that are not playing, so much is kept in memory.
+constexpr std::size_t kIdleBytesKept = 2 << 20;
+
+void IgnoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card ALSA writes a page of complaints to the terminal; our log says it in a line.
+void QuietenAlsa() {
+  void* alsa = SDL_LoadObject("libasound.so.2");  // Never unloaded, or it would forget.
+  if (void* set_handler = alsa ? SDL_LoadFunction(alsa, "snd_lib_error_set_handler") : nullptr) {
+    reinterpret_cast<int (*)(decltype(&IgnoreComplaint))>(set_handler)(IgnoreComplaint);
+  }
+}
+
 }  // namespace
 
 Speaker::Speaker(Engine& engine) : engine_(engine) {
+  QuietenAlsa();
   open_ = Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0;
   if (open_) {
     Mix_AllocateChannels(kChannels);
@@ -82,7 +96,20 @@ void Speaker::SetVolume(int channel, const AudioSource& source) {
   Mix_Volume(channel, heard ? static_cast<int>(std::min(source.volume, 1.0f) * kHeadroom * MIX_MAX_VOLUME) : 0);
 }
 
+void Speaker::ForgetIdleSamples() {
+  const auto idle = [](const auto& entry) {
+    for (int channel = 0; channel < kChannels; ++channel) {
+      if (Mix_Playing(channel) && Mix_GetChunk(channel) == entry.second.get()) return false;
+    }
+    return entry.second != nullptr;
+  };
+  std::size_t bytes = 0;
+  for (const auto& entry : chunks_) bytes += idle(entry) ? entry.second->alen : 0;
+  if (bytes > kIdleBytesKept) std::erase_if(chunks_, idle);
+}
+
 Mix_Chunk* Speaker::Samples(const std::string& path) {
+  if (!chunks_.contains(path)) ForgetIdleSamples();
   const auto [entry, is_new] = chunks_.try_emplace(path, nullptr, Mix_FreeChunk);
   if (is_new) {
     entry->second.reset(Mix_LoadWAV(ClipFile(path).c_str()));

@@ -39,6 +39,7 @@ class Speaker {
   void Update(int channel);
   void Begin(AudioSource& source);
   void SetVolume(int channel, const AudioSource& source);
+  void ForgetIdleSamples();
   Mix_Chunk* Samples(const std::string& path);
 
   Engine& engine_;

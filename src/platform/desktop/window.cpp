@@ -30,71 +30,85 @@ float SlowPictureSeconds(SDL_Window* window) {
   return 1.1f / static_cast<float>(mode.refresh_rate > 0 ? std::min(mode.refresh_rate, 60) : 60);
 }
 
-class GameWindow {
- public:
-  GameWindow(Engine& engine, const WindowSetup& setup)
-      : engine_(engine),
-        window_(setup.title, setup.size, setup.fullscreen ? GlWindow::Kind::Fullscreen : GlWindow::Kind::Windowed),
-        devices_(engine.Shared<Input>(), engine.Shared<RightClick>(), engine.Shared<GamePad>(), window_.handle()),
-        speaker_(engine) {
-    SDL_GL_SetSwapInterval(1);
-  }
+// Scenes come and go in large pieces, painted on many threads. Given one heap that it keeps, the allocator hands the
+// same pages round, where it would otherwise hold some for each thread and fetch fresh ones slowly from the system.
+void KeepOneHeap() {
+  constexpr int kLargestPiece = 32 << 20;
+  mallopt(M_ARENA_MAX, 1);
+  mallopt(M_MMAP_THRESHOLD, kLargestPiece);
+  mallopt(M_TRIM_THRESHOLD, kLargestPiece);
+}
 
-  void Run() {
-    Clock::time_point last_start = Clock::now() - shortest_picture();
-    while (!engine_.quit_requested()) {
-      const Clock::time_point start = Clock::now();
-      const float seconds = std::chrono::duration<float>(start - std::exchange(last_start, start)).count();
-      HandleEvents();
-      if (minimised_) {
-        speaker_.Hold();
-        SDL_WaitEvent(nullptr);
-        continue;
-      }
-      engine_.Advance(std::min(seconds, kLongestPicture));
-      speaker_.Follow();
-      Draw();
-      // A stall means that a scene and its art were made, which leaves much freed memory behind.
-      if (seconds > kLongestPicture) malloc_trim(0);
-      renderer_.smooth_edges = governor_.AllowsSmoothing(seconds);
-      std::this_thread::sleep_until(start + shortest_picture());
-    }
-    engine_.Quit();
-  }
+glm::ivec2 PixelSize(const GlWindow& window) {
+  glm::ivec2 size;
+  SDL_GL_GetDrawableSize(window.handle(), &size.x, &size.y);
+  return size;
+}
 
- private:
-  Clock::duration shortest_picture() const {
-    return Clock::duration(std::chrono::seconds(1)) / engine_.Shared<FrameRateLimit>().pictures_per_second;
-  }
-
-  void HandleEvents() {
-    SDL_GL_GetDrawableSize(window_.handle(), &size_.x, &size_.y);
-    engine_.Shared<Input>().ReportWindowSize(size_.x, size_.y);
-    for (SDL_Event event; SDL_PollEvent(&event);) {
-      if (event.type == SDL_QUIT) engine_.RequestQuit();
-      devices_.Handle(event);
-    }
-    minimised_ = SDL_GetWindowFlags(window_.handle()) & SDL_WINDOW_MINIMIZED;
-    engine_.SetApplicationPaused(minimised_);
-  }
-
-  void Draw() {
-    renderer_.Draw(engine_.scene(), engine_.Shared<Ui>().Draw(), size_, 0);
-    SDL_GL_SwapWindow(window_.handle());
-  }
-
-  Engine& engine_;
-  GlWindow window_;
-  Devices devices_;
-  Speaker speaker_;
-  Renderer renderer_;
-  glm::ivec2 size_{1};
-  bool minimised_ = false;
-  SmoothingGovernor governor_{SlowPictureSeconds(window_.handle())};
-};
+Clock::duration ShortestPicture(Engine& engine) {
+  return Clock::duration(std::chrono::seconds(1)) / engine.Shared<FrameRateLimit>().pictures_per_second;
+}
 
 }  // namespace
 
-void RunInWindow(Engine& engine, const WindowSetup& setup) { GameWindow(engine, setup).Run(); }
+struct GameWindow::Desktop {
+  Desktop(Engine& engine, const WindowSetup& setup)
+      : window(setup.title, setup.size, setup.fullscreen ? GlWindow::Kind::Fullscreen : GlWindow::Kind::Windowed),
+        devices(engine.Shared<Input>(), engine.Shared<RightClick>(), engine.Shared<GamePad>(), window.handle()),
+        speaker(engine) {}
+
+  GlWindow window;
+  Devices devices;
+  Speaker speaker;
+  Renderer renderer;
+  SmoothingGovernor governor{SlowPictureSeconds(window.handle())};
+  glm::ivec2 size = PixelSize(window);
+};
+
+GameWindow::GameWindow(Engine& engine, const WindowSetup& setup) : engine_(engine) {
+  KeepOneHeap();
+  desktop_ = std::make_unique<Desktop>(engine, setup);
+  SDL_GL_SetSwapInterval(1);
+}
+
+GameWindow::~GameWindow() = default;
+
+const Renderer& GameWindow::renderer() const { return desktop_->renderer; }
+
+void GameWindow::Run() {
+  Clock::time_point last_start = Clock::now() - ShortestPicture(engine_);
+  while (!engine_.quit_requested()) {
+    const Clock::time_point start = Clock::now();
+    const float seconds = std::chrono::duration<float>(start - std::exchange(last_start, start)).count();
+    HandleEvents();
+    if (minimised_) {
+      desktop_->speaker.Hold();
+      SDL_WaitEvent(nullptr);
+      continue;
+    }
+    engine_.Advance(std::min(seconds, kLongestPicture));
+    Present(seconds);
+    std::this_thread::sleep_until(start + ShortestPicture(engine_));
+  }
+  engine_.Quit();
+}
+
+void GameWindow::Present(float picture_seconds) {
+  desktop_->speaker.Follow();
+  desktop_->renderer.smooth_edges = desktop_->governor.AllowsSmoothing(picture_seconds);
+  desktop_->renderer.Draw(engine_.scene(), engine_.Shared<Ui>().Draw(), desktop_->size, 0);
+  SDL_GL_SwapWindow(desktop_->window.handle());
+}
+
+void GameWindow::HandleEvents() {
+  desktop_->size = PixelSize(desktop_->window);
+  engine_.Shared<Input>().ReportWindowSize(desktop_->size.x, desktop_->size.y);
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (event.type == SDL_QUIT) engine_.RequestQuit();
+    desktop_->devices.Handle(event);
+  }
+  minimised_ = SDL_GetWindowFlags(desktop_->window.handle()) & SDL_WINDOW_MINIMIZED;
+  engine_.SetApplicationPaused(minimised_);
+}
 
 }  // namespace wickora

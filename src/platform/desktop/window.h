@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/math.h"
@@ -7,6 +8,7 @@
 namespace wickora {
 
 class Engine;
+class Renderer;
 
 struct WindowSetup {
   std::string title;
@@ -14,8 +16,28 @@ struct WindowSetup {
   bool fullscreen = false;
 };
 
-// Plays a game in a window, in real time, until the window is closed or the game asks to quit; then quits the game.
-// Throws std::runtime_error where there is no display or no OpenGL.
-void RunInWindow(Engine& engine, const WindowSetup& setup);
+// A game's window, with its input devices and its sound.
+class GameWindow {
+ public:
+  // Throws std::runtime_error where there is no display or no OpenGL.
+  GameWindow(Engine& engine, const WindowSetup& setup);
+  ~GameWindow();
+
+  // Plays in real time until the window is closed or the game asks to quit; then quits the game.
+  void Run();
+
+  // Sounds and shows the game as it stands. `picture_seconds` is how long the picture before took.
+  void Present(float picture_seconds);
+
+  const Renderer& renderer() const;
+
+ private:
+  struct Desktop;
+  void HandleEvents();
+
+  Engine& engine_;
+  std::unique_ptr<Desktop> desktop_;
+  bool minimised_ = false;
+};
 
 }  // namespace wickora

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 
@@ -14,6 +15,9 @@ constexpr std::array kFontFiles{"Inter-Medium.otf", "Inter-Bold.otf", "Inter-Bla
 constexpr float kLineSpacing = 1.25f;
 constexpr float kSmallestSize = 6;
 
+// Each thread may set type in faces of its own, but they all open and close them through one library.
+std::mutex type_library;
+
 }  // namespace
 
 struct Fonts::Face {
@@ -23,10 +27,12 @@ struct Fonts::Face {
 };
 
 Fonts::Fonts() {
+  const std::scoped_lock lock(type_library);
   if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot set up type: ") + TTF_GetError());
 }
 
 Fonts::~Fonts() {
+  const std::scoped_lock lock(type_library);
   faces_ = {};
   TTF_Quit();
 }
@@ -36,6 +42,7 @@ Fonts::Face& Fonts::FaceAt(float size, FontWeight weight) {
   std::unique_ptr<Face>& face = faces_[static_cast<std::size_t>(weight)];
   if (!face) {
     const std::string path = std::string(WICKORA_FONT_FOLDER "/") + kFontFiles[static_cast<std::size_t>(weight)];
+    const std::scoped_lock lock(type_library);
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixels);
     if (!font) throw std::runtime_error("cannot open the font " + path);
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT_SUBPIXEL);

@@ -4,12 +4,16 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/parallel.h"
 #include "platform/render/fonts.h"
 
 namespace wickora {
 namespace {
 
-glm::u8vec4 ToBytes(Color color) { return glm::u8vec4(glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f); }
+inline glm::u8vec4 ToBytes(Color color) {
+  const auto byte = [](float share) { return std::clamp(static_cast<int>(share * 255 + 0.5f), 0, 255); };
+  return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
 
 Rect Around(Vec2 centre, Vec2 reach) { return {centre - reach, centre + reach}; }
 
@@ -19,7 +23,7 @@ Rect BoundsOf(const std::vector<Vec2>& points, float margin) {
   return {bounds.min - margin, bounds.max + margin};
 }
 
-float DistanceToBox(Vec2 point, Rect rect, float radius) {
+inline float DistanceToBox(Vec2 point, Rect rect, float radius) {
   const Vec2 half = rect.size() * 0.5f;
   radius = std::min({radius, half.x, half.y});
   const Vec2 beyond = glm::abs(point - rect.centre()) - half + radius;
@@ -71,6 +75,8 @@ void Painter::Blend(int x, int y, Color color) {
   glm::u8vec4& pixel = image_.pixels[static_cast<std::size_t>(y * image_.width + x)];
   if (color.a >= 1) {
     pixel = ToBytes(color);
+  } else if (color.a > 0 && pixel.a == 255) {
+    pixel = ToBytes({Vec3(color) * color.a + Vec3(pixel) * ((1 - color.a) / 255), 1});
   } else if (color.a > 0) {
     const Color below = Color(pixel) / 255.0f;
     const float kept = below.a * (1 - color.a);
@@ -101,7 +107,10 @@ void Painter::Shape(Rect bounds, const std::function<float(Vec2)>& distance, con
 }
 
 void Painter::Fill(const Paint& paint) {
-  Cover({{0, 0}, size()}, paint, [](Vec2) { return 1.0f; });
+  InParallel(static_cast<std::size_t>(image_.height), [&](std::size_t row) {
+    const int y = static_cast<int>(row);
+    for (int x = 0; x < image_.width; ++x) Blend(x, y, paint.At(Vec2(x, y) + 0.5f));
+  });
 }
 
 void Painter::Box(Rect rect, const Paint& paint, float corner_radius) {

@@ -47,6 +47,7 @@ class Painter {
 
   Vec2 size() const { return {image_.width, image_.height}; }
 
+  // The paint is asked from several threads at once.
   void Fill(const Paint& paint);
   void Box(Rect rect, const Paint& paint, float corner_radius = 0);
   // The stroke lies inside the rectangle.

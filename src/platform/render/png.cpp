@@ -13,6 +13,8 @@ constexpr int kJpegQuality = 88;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 Image Decode(SDL_RWops* source, const std::string& what) {
+  // SDL would load its decoders on first use, which is not safe on two threads at once.
+  [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   const Surface decoded(source ? IMG_Load_RW(source, SDL_TRUE) : nullptr, SDL_FreeSurface);
   const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
                      SDL_FreeSurface);

@@ -6,6 +6,8 @@
 #include "platform/render/camera.h"
 #include "platform/render/gpu/scene_pass.h"
 #include "platform/render/gpu/ui_pass.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/spare_textures.h"
 #include "platform/scene/scene.h"
 
 namespace wickora {
@@ -28,6 +30,23 @@ std::vector<const Camera*> CamerasToDraw(const Scene& scene) {
   std::ranges::stable_sort(cameras, {}, &Camera::order);
   if (main) cameras.insert(cameras.begin(), main);
   return cameras;
+}
+
+// Also what is hidden for now, which would otherwise stall the picture in which it first shows.
+void MakeArt(ArtCache& art, const Scene& scene, const UiDrawList& interface) {
+  art.DropOrphans();
+  scene.ForEach<MeshRenderer>([&](const MeshRenderer& renderer) {
+    art.Order(renderer.mesh);
+    art.Order(renderer.simple_mesh);
+    if (renderer.material) art.Order(renderer.material->texture);
+  });
+  scene.ForEach<SpareTextures>([&](const SpareTextures& spares) {
+    for (const TextureRef& texture : spares.textures) art.Order(texture);
+  });
+  for (const UiItem& item : interface) {
+    if (const auto* box = std::get_if<UiBox>(&item.shape)) art.Order(box->texture);
+  }
+  art.MakeOrdered();
 }
 
 void ClearToBlack(GLuint framebuffer) {
@@ -57,7 +76,7 @@ Renderer::~Renderer() = default;
 
 void Renderer::Draw(const Scene& scene, const UiDrawList& interface, glm::ivec2 size, unsigned framebuffer) {
   counts_ = {};
-  passes_->art.DropOrphans();
+  MakeArt(passes_->art, scene, interface);
   DrawScene(scene, size, framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   passes_->interface.Draw(interface, size);
@@ -65,6 +84,7 @@ void Renderer::Draw(const Scene& scene, const UiDrawList& interface, glm::ivec2 
 
 void Renderer::DrawScene(const Scene& scene, glm::ivec2 size, unsigned framebuffer) {
   const std::vector<const Camera*> cameras = CamerasToDraw(scene);
+  counts_.camera = cameras.empty() ? "" : cameras.front()->object().name();
   if (cameras.empty()) return ClearToBlack(framebuffer);
 
   std::optional<gl::Target>& multisampled = passes_->multisampled;

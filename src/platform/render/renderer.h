@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/render/ui_draw_list.h"
 
@@ -9,6 +10,7 @@ namespace wickora {
 class Scene;
 
 struct DrawCounts {
+  std::string camera;  // The name of the one that fills the window.
   int calls = 0;
   int triangles = 0;
 };

@@ -3,7 +3,17 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "platform/parallel.h"
+
 namespace wickora {
+namespace {
+
+template <class T>
+void AddOnce(std::vector<T>& list, const T& item) {
+  if (std::ranges::find(list, item) == list.end()) list.push_back(item);
+}
+
+}  // namespace
 
 GpuMesh::GpuMesh()
     : geometry(sizeof(Vertex), {{3, GL_FLOAT, offsetof(Vertex, position)},
@@ -26,25 +36,41 @@ void GpuMesh::Fill(const MeshData& data, GLenum usage) {
   for (const Vertex& vertex : data.vertices) radius = std::max(radius, glm::distance(centre, vertex.position));
 }
 
-const GpuMesh& ArtCache::Get(const MeshRef& mesh) {
-  auto found = meshes_.find(mesh.get());
-  if (found == meshes_.end()) {
-    GpuMesh copy;
-    copy.Fill(mesh->Get(), GL_STATIC_DRAW);
-    mesh->Forget();
-    found = meshes_.emplace(mesh.get(), Entry<GpuMesh>{mesh, std::move(copy)}).first;
+void ArtCache::Order(const MeshRef& mesh) {
+  if (mesh && !meshes_.contains(mesh.get())) AddOnce(ordered_meshes_, mesh);
+}
+
+void ArtCache::Order(const TextureRef& texture) {
+  if (texture && !textures_.contains(texture.get())) AddOnce(ordered_textures_, texture);
+}
+
+void ArtCache::MakeOrdered() {
+  const std::vector<MeshRef> meshes = std::exchange(ordered_meshes_, {});
+  const std::vector<TextureRef> textures = std::exchange(ordered_textures_, {});
+  std::vector<gl::Levels> painted(textures.size());
+  InParallel(textures.size() + meshes.size(), [&](std::size_t job) {
+    if (job < textures.size()) {
+      painted[job] = gl::MakeLevels(textures[job]->image.Get(), true);
+      textures[job]->image.Forget();
+    } else {
+      meshes[job - textures.size()]->Get();
+    }
+  });
+
+  for (std::size_t i = 0; const TextureRef& texture : textures) {
+    textures_.emplace(texture.get(),
+                      Entry<gl::TextureName>{texture, gl::Upload(std::exchange(painted[i++], {}), texture->repeats)});
   }
-  return found->second.copy;
+  for (const MeshRef& mesh : meshes) {
+    meshes_.emplace(mesh.get(), Entry<GpuMesh>{mesh}).first->second.copy.Fill(mesh->Get(), GL_STATIC_DRAW);
+    mesh->Forget();
+  }
 }
 
 GLuint ArtCache::Get(const TextureRef& texture) {
-  auto found = textures_.find(texture.get());
-  if (found == textures_.end()) {
-    Entry<gl::TextureName> entry{texture, gl::Upload(texture->image.Get(), texture->repeats, true)};
-    texture->image.Forget();
-    found = textures_.emplace(texture.get(), std::move(entry)).first;
-  }
-  return found->second.copy;
+  Order(texture);
+  MakeOrdered();
+  return textures_.at(texture.get()).copy;
 }
 
 void ArtCache::DropOrphans() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/gpu/gl_objects.h"
 #include "platform/render/mesh.h"
@@ -18,10 +19,16 @@ struct GpuMesh {
   float radius = 0;
 };
 
-// The GPU's copies of meshes and textures: each is made when first drawn and kept as long as its original lives.
+// The GPU's copies of meshes and textures, each kept as long as its original lives.
 class ArtCache {
  public:
-  const GpuMesh& Get(const MeshRef& mesh);
+  // Notes those that have no copy yet, so that MakeOrdered can build and paint them side by side on all the cores.
+  void Order(const MeshRef& mesh);
+  void Order(const TextureRef& texture);
+  void MakeOrdered();
+
+  // A mesh must have been made; a texture is made now if need be.
+  const GpuMesh& Get(const MeshRef& mesh) const { return meshes_.at(mesh.get()).copy; }
   GLuint Get(const TextureRef& texture);
   void DropOrphans();
 
@@ -33,6 +40,8 @@ class ArtCache {
   };
   std::unordered_map<const Mesh*, Entry<GpuMesh>> meshes_;
   std::unordered_map<const Texture*, Entry<gl::TextureName>> textures_;
+  std::vector<MeshRef> ordered_meshes_;
+  std::vector<TextureRef> ordered_textures_;
 };
 
 }  // namespace wickora

@@ -22,13 +22,6 @@ void AttachShader(GLuint program, GLenum kind, const std::string& source) {
   throw std::runtime_error(std::string("cannot compile a shader: ") + message);
 }
 
-Image Premultiplied(Image image) {
-  for (glm::u8vec4& pixel : image.pixels) {
-    if (pixel.a < 255) pixel = {(glm::ivec3(pixel) * int{pixel.a} + 127) / 255, pixel.a};
-  }
-  return image;
-}
-
 Image Halved(const Image& image) {
   Image half{std::max(1, image.width / 2), std::max(1, image.height / 2)};
   half.pixels.reserve(static_cast<std::size_t>(half.width * half.height));
@@ -46,18 +39,26 @@ Image Halved(const Image& image) {
 
 }  // namespace
 
-TextureName Upload(const Image& image, bool repeats, bool mipmaps) {
+Levels MakeLevels(Image image, bool mipmaps) {
+  for (glm::u8vec4& pixel : image.pixels) {
+    if (pixel.a < 255) pixel = {(glm::ivec3(pixel) * int{pixel.a} + 127) / 255, pixel.a};
+  }
+  Levels levels;
+  levels.push_back(std::move(image));
+  while (mipmaps && levels.back().pixels.size() > 1) levels.push_back(Halved(levels.back()));
+  return levels;
+}
+
+TextureName Upload(const Levels& levels, bool repeats) {
   TextureName texture;
   glBindTexture(GL_TEXTURE_2D, texture);
-  // The levels are made here because a software renderer takes a tenth of a second to compile its own way of doing so.
-  Image level = Premultiplied(image);
-  for (int index = 0;; ++index, level = Halved(level)) {
-    glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 level.pixels.data());
-    if (!mipmaps || level.pixels.size() <= 1) break;
+  glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.size()), GL_RGBA8, levels[0].width, levels[0].height);
+  for (GLint index = 0; const Image& level : levels) {
+    glTexSubImage2D(GL_TEXTURE_2D, index++, 0, 0, level.width, level.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    level.pixels.data());
   }
   // Blending two mipmap levels would cost a software renderer half as much again.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels.size() > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
     glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   }

@@ -26,8 +26,12 @@ class Name {
 
 using TextureName = Name<glGenTextures, glDeleteTextures>;
 
-// Uploads with premultiplied opacity, which is how everything is blended.
-TextureName Upload(const Image& image, bool repeats, bool mipmaps);
+// A picture with premultiplied opacity, which is how everything is blended, and then its ever smaller copies. We make
+// those ourselves, on any thread: a software renderer takes a tenth of a second to compile its own way of doing so.
+using Levels = std::vector<Image>;
+Levels MakeLevels(Image image, bool mipmaps);
+
+TextureName Upload(const Levels& levels, bool repeats);
 
 // A pair of shaders; `defines` goes at the head of both.
 class Program {

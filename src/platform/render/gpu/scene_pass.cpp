@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "platform/render/backdrop.h"
 #include "platform/render/camera.h"
 #include "platform/render/dynamic_mesh.h"
 #include "platform/render/mesh_builder.h"
@@ -71,14 +72,18 @@ void ScenePass::Draw(const Scene& scene, const Camera& camera, glm::ivec2 window
   lighting_.to_sun = glm::normalize(lighting_.to_sun);
   shadow_material_.color = lighting_.shadow;
 
-  for (std::vector<Item>* items : {&solids_, &shadows_, &decals_, &see_through_}) items->clear();
+  for (std::vector<Item>* items : {&backdrops_, &solids_, &shadows_, &decals_, &see_through_}) items->clear();
   scene.ForEach<MeshRenderer>([&](const MeshRenderer& renderer) {
     if (renderer.mesh && renderer.material && Shows(camera, renderer)) Collect(renderer);
   });
 
+  glDisable(GL_BLEND);
+  glDisable(GL_DEPTH_TEST);
+  DrawSorted(backdrops_);
+  // A software renderer's other threads can fill these in while this one works through the figures' corners.
+  glFlush();
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  glDisable(GL_BLEND);
   DrawSorted(solids_);
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
@@ -124,8 +129,10 @@ void ScenePass::Collect(const MeshRenderer& renderer) {
 
   const bool detailed = view_.ScreenShare(centre, radius) > kDetailShare;
   Item item{detailed ? &art_.Get(renderer.mesh) : &simple, renderer.material.get(), model, bones};
-  if (item.material->opacity != Opacity::Blended) {
-    // Small things hide large ones, and a hidden pixel costs little: so the sky comes last.
+  if (renderer.object().Get<Backdrop>()) {
+    backdrops_.push_back(item);
+  } else if (item.material->opacity != Opacity::Blended) {
+    // Small things hide large ones, and a hidden pixel costs less.
     item.order = radius;
     solids_.push_back(item);
   } else if (std::abs(centre.y) < kDecalHeight) {

@@ -16,7 +16,7 @@ namespace wickora {
 class Camera;
 class MeshRenderer;
 
-// Draws what one camera sees: solid things, their shadows on the ground, then see-through things.
+// Draws what one camera sees: backdrops, solid things, their shadows on the ground, then see-through things.
 class ScenePass {
  public:
   ScenePass(ArtCache& art, DrawCounts& counts) : art_(art), counts_(counts) {}
@@ -58,7 +58,7 @@ class ScenePass {
   View view_;
   Lighting lighting_;
   Material shadow_material_{.lit = false};
-  std::vector<Item> solids_, shadows_, decals_, see_through_;
+  std::vector<Item> backdrops_, solids_, shadows_, decals_, see_through_;
 };
 
 }  // namespace wickora

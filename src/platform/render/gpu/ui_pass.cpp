@@ -137,7 +137,7 @@ const UiPass::SetText& UiPass::Set(const UiText& text) {
   set.line_height = layout.line_height;
   for (const std::string& line : layout.lines) {
     const Image letters = fonts_.Rasterise(line, layout.size, text.weight);
-    set.lines.push_back({gl::Upload(letters, false, false), {letters.width, letters.height}});
+    set.lines.push_back({gl::Upload(gl::MakeLevels(letters, false), false), {letters.width, letters.height}});
   }
   return set;
 }
