@@ -166,6 +166,7 @@ void ReplayPlayer::EndReplay() {
   Mode(engine()) = Game_Modes::Exit;
   CancelTasks();
   for (const auto& recorder : replay_records) recorder->Freeze();
+  if (OutWay_ == "RunOut") links->replayRecord_->FakeTransform->SetActive(false);
   if (engine().time_scale() > 0) engine().SetTimeScale(1);
   After(1, [this] { links->GoGameMode(); });
 }

@@ -5,6 +5,7 @@
 #include "core/settings_keys.h"
 #include "driver/scripted_batsman.h"
 #include "match/game_manager.h"
+#include "presentation/replay_player.h"
 #include "support/test_game.h"
 
 namespace wickora {
@@ -145,6 +146,14 @@ TEST(Replay, APauseHoldsItAndItsSlowMotionReturns) {
   game.Wait(20);
   game.Ok("ContinueBtnPausePanel_");
   EXPECT_EQ(game.engine().time_scale(), 0.4f);
+}
+
+TEST(Replay, StartedAgainItRunsFromTheBeginning) {
+  ReplayedMatch game(scene_names::kBatting, Edition::Phone);
+  game.Boundary(4);
+  ASSERT_TRUE(game.StepUntil([&] { return game.engine().time_scale() == 0.4f; }));
+  game.engine().scene().Find<ReplayPlayer>()->Replay();
+  EXPECT_THAT(game.WatchToTheNextBall().cameras, ElementsAre("Bowler", "Overview", "Right"));
 }
 
 TEST(Six, IsSeenToFlyOnIntoTheStandsAndIsClearedAway) {
