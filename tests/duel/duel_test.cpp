@@ -88,6 +88,7 @@ class TwoPlayers {
   }
 
   void FindRoles() {
+    Await([this] { return host.TextOf("TotalScore_") && guest.TextOf("TotalScore_"); });
     Await([this] { return host.CanPress("ReadyBtn_") || guest.CanPress("ReadyBtn_"); });
     bowler = host.CanPress("ReadyBtn_") ? &host : &guest;
     batter = bowler == &host ? &guest : &host;

@@ -44,6 +44,8 @@ struct PeerLink::Connection {
 
   ENetHost* host;
   ENetPeer* partner = nullptr;
+  enet_uint32 bytes_heard = 0;
+  double last_heard = 0;
 };
 
 PeerLink::PeerLink(Engine& engine, int port) : engine_(engine), opened_at_(engine.real_time()) {
@@ -124,12 +126,14 @@ void PeerLink::Pair() {
   peer_address_ = DottedAddress(connection_->partner->address);
 }
 
+// Any datagram is a sign of life: a few lost in a row can put the next acknowledgement off for many seconds.
 void PeerLink::GiveUpIfSilent() {
   if (!connection_ || !connection_->partner) return;
-  const double seconds_open = engine_.real_time() - opened_at_;
-  const double last_heard = connection_->partner->lastReceiveTime / 1000.0;
-  if (state_ == State::Waiting && seconds_open > kSecondsToAnswer) state_ = State::NoAnswer;
-  if (state_ == State::Paired && seconds_open - last_heard > kSecondsOfSilence) state_ = State::Lost;
+  const double now = engine_.real_time();
+  const enet_uint32 bytes = connection_->partner->incomingDataTotal;
+  if (std::exchange(connection_->bytes_heard, bytes) != bytes) connection_->last_heard = now;
+  if (state_ == State::Waiting && now - opened_at_ > kSecondsToAnswer) state_ = State::NoAnswer;
+  if (state_ == State::Paired && now - connection_->last_heard > kSecondsOfSilence) state_ = State::Lost;
 }
 
 }  // namespace wickora
