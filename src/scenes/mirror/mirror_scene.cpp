@@ -37,6 +37,66 @@ Object& AddBallTrail(Object& parent) {
   return trail;
 }
 
+// What stands around the cast.
+struct MirrorSet {
+  const PlayerRig& rig;
+  const MirrorViews& views;
+  const MirrorScreens& screens;
+  Object& menu_panel;
+  MatchSounds& sounds;
+  UdpReceiverServer& receiver;
+  ClientMirror& mirror;
+  DotBallView& dot_ball_view;
+};
+
+void WireHeadsetMatch(MirrorCast& cast, const MirrorSet& set) {
+  Object& trail = AddBallTrail(cast.GameScene_);
+  cast.manager.links = {
+      .bowler_ = cast.bowler,
+      .batsman_ = cast.batsman,
+      .KeeperScript_ = cast.keeper,
+      .FieldManager_ = cast.field,
+      .umpire_ = cast.umpire,
+      .markerDrag_ = cast.marker,
+      .GapsCollider_ = cast.gaps,
+      .commentary_ = cast.commentary,
+      .sounds = set.sounds,
+      .setDataUI_ = set.screens.displays,
+      .stats_ = set.screens.board,
+      .strip = set.screens.strip,
+      .screenEffect = set.screens.effects,
+      .dot_ball_view = set.dot_ball_view,
+      .ballTrailRenderer_ = *trail.Get<TrailRenderer>(),
+      .trail_follower = *trail.Get<CopyPositionOfBall>(),
+      .DebuggerTxt = set.screens.DebuggerTxt,
+      .CameraParent_ = set.rig.CameraParent_,
+      .PlayerCamera_ = set.rig.PlayerCamera_,
+      .BAT_ = set.rig.bat,
+      .resetPoint = cast.GamePlayThings_.CreateChild("resetPoint", kBattingCrease),
+      .GameScene_ = cast.GameScene_,
+      .OverChangedScene = set.views.OverChangedScene,
+      .EndingScene_ = set.views.EndingScene_,
+      .GamePlayPanels_ = {set.menu_panel, set.screens.play_panel, set.screens.board.object()},
+      .play_game = set.screens.play_game,
+      .opponentTeamData_ = EnsureOpponentBowlers(cast.scene),
+      .reciever_ = set.receiver,
+  };
+}
+
+void WireClientMirror(MirrorCast& cast, const MirrorSet& set) {
+  set.mirror.links = {.gameManager_ = cast.manager,
+                      .dot_ball_view = set.dot_ball_view,
+                      .CameraEye_ = set.rig.CameraEye_,
+                      .RightController_ = set.rig.RightController_,
+                      .ParentOfWeagonWheelRend_ = set.views.wagon_wheel,
+                      .runs_text = set.views.runs_text};
+  set.dot_ball_view.links = {.gameManager_ = cast.manager,
+                             .replay_camera = set.views.replay_camera,
+                             .clappers = set.views.clappers,
+                             .ReplayStumps_ = set.views.ReplayStumps_,
+                             .Stumps_ = cast.stadium.striker_stumps.object()};
+}
+
 }  // namespace
 
 void BuildMirrorScene(Scene& scene) {
@@ -61,8 +121,6 @@ void BuildMirrorScene(Scene& scene) {
                   .GameScene_ = play_things.CreateChild("GameScene_"),
                   .bat = rig.bat};
   AddHeadsetActors(cast);
-  Object& trail = AddBallTrail(cast.GameScene_);
-  Object& crease = play_things.CreateChild("resetPoint", kBattingCrease);
   MatchSounds& sounds = AddMatchSounds(scene);
   sounds.links->crowd->SetEnabled(false);  // Until a game is prepared.
 
@@ -71,47 +129,9 @@ void BuildMirrorScene(Scene& scene) {
   Object& menu_panel =
       BuildMirrorMenu(cast, {menu, scene.Create("mainMenuThings_"), teams, mirror, receiver, *sounds.links->crowd});
 
-  manager.links = {
-      .bowler_ = cast.bowler,
-      .batsman_ = cast.batsman,
-      .KeeperScript_ = cast.keeper,
-      .FieldManager_ = cast.field,
-      .umpire_ = cast.umpire,
-      .markerDrag_ = cast.marker,
-      .GapsCollider_ = cast.gaps,
-      .commentary_ = cast.commentary,
-      .sounds = sounds,
-      .setDataUI_ = screens.displays,
-      .stats_ = screens.board,
-      .strip = screens.strip,
-      .screenEffect = screens.effects,
-      .dot_ball_view = dot_ball_view,
-      .ballTrailRenderer_ = *trail.Get<TrailRenderer>(),
-      .trail_follower = *trail.Get<CopyPositionOfBall>(),
-      .DebuggerTxt = screens.DebuggerTxt,
-      .CameraParent_ = rig.CameraParent_,
-      .PlayerCamera_ = rig.PlayerCamera_,
-      .BAT_ = rig.bat,
-      .resetPoint = crease,
-      .GameScene_ = cast.GameScene_,
-      .OverChangedScene = views.OverChangedScene,
-      .EndingScene_ = views.EndingScene_,
-      .GamePlayPanels_ = {menu_panel, screens.play_panel, screens.board.object()},
-      .play_game = screens.play_game,
-      .opponentTeamData_ = EnsureOpponentBowlers(scene),
-      .reciever_ = receiver,
-  };
-  mirror.links = {.gameManager_ = manager,
-                  .dot_ball_view = dot_ball_view,
-                  .CameraEye_ = rig.CameraEye_,
-                  .RightController_ = rig.RightController_,
-                  .ParentOfWeagonWheelRend_ = views.wagon_wheel,
-                  .runs_text = views.runs_text};
-  dot_ball_view.links = {.gameManager_ = manager,
-                         .replay_camera = views.replay_camera,
-                         .clappers = views.clappers,
-                         .ReplayStumps_ = views.ReplayStumps_,
-                         .Stumps_ = cast.stadium.striker_stumps.object()};
+  const MirrorSet set{rig, views, screens, menu_panel, sounds, receiver, mirror, dot_ball_view};
+  WireHeadsetMatch(cast, set);
+  WireClientMirror(cast, set);
 }
 
 }  // namespace wickora
