@@ -28,10 +28,6 @@ Animator& AddStumpsLook(Object& stumps);
 // The ring that shows where the ball will pitch, lying flat.
 void AddMarkerLook(Object& marker);
 
-// The lettering that pops up with an umpire's signal: about 3 wide and 1.2 high, always turned to the camera.
-enum class DecisionProp { Six, Four, Out, Wide };
-Template DecisionPropTemplate(DecisionProp prop);
-
 // A cup 1 high, standing on the object's position.
 void AddTrophyLook(Object& trophy);
 

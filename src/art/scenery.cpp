@@ -31,7 +31,7 @@ Vec3 AroundGround(float bearing, Vec2 radius_and_height) {
   return {std::sin(angle) * radius_and_height.x, radius_and_height.y, std::cos(angle) * radius_and_height.x};
 }
 
-void Sweep(MeshBuilder& mesh, const Arc& arc, const Band& band) {
+void Sweep(MeshBuilder& mesh, const Arc& arc, const SweptBand& band) {
   const Vec2 rise = glm::normalize(band.top - band.bottom);
   mesh.Sheet(arc.pieces, 1, [&](Vec2 at) {
     return Vertex{AroundGround(arc.At(at.x), Lerp(band.top, band.bottom, at.y)),

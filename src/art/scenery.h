@@ -30,13 +30,13 @@ struct Arc {
 
 // A line between two (radius, height) points, swept along an arc. It faces the middle when `top` is above `bottom`, and
 // up when `top` is farther out.
-struct Band {
+struct SweptBand {
   Vec2 bottom;
   Vec2 top;
   Color color = kWhite;
   float top_brightness = 1;
   Rect uv{{0, 0}, {1, 1}};
 };
-void Sweep(MeshBuilder& mesh, const Arc& arc, const Band& band);
+void Sweep(MeshBuilder& mesh, const Arc& arc, const SweptBand& band);
 
 }  // namespace wickora

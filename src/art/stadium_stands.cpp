@@ -170,7 +170,7 @@ void BuildTower(MeshBuilder& mesh, float bearing) {
 }
 
 // Every other picture is mirrored, which hides the repetition.
-void BuildSeating(MeshBuilder& mesh, const Arc& arc, Band slope, Vec2 cell) {
+void BuildSeating(MeshBuilder& mesh, const Arc& arc, SweptBand slope, Vec2 cell) {
   for (int picture = 0; picture < arc.pieces / 4; ++picture) {
     const float from = arc.from + 2 * kBay * static_cast<float>(picture);
     slope.uv = picture % 2 == 0 ? Rect{{0, 0}, cell} : Rect{{cell.x, 0}, {0, cell.y}};
@@ -178,7 +178,7 @@ void BuildSeating(MeshBuilder& mesh, const Arc& arc, Band slope, Vec2 cell) {
   }
 }
 
-void BuildBoards(MeshBuilder& mesh, const Arc& arc, Band face) {
+void BuildBoards(MeshBuilder& mesh, const Arc& arc, SweptBand face) {
   const int boards = arc.pieces / 2;
   // Short of its row's edges, which the rows above and below bleed into.
   constexpr float kMargin = 0.04f;

@@ -17,6 +17,13 @@ constexpr float kCatchingLine = 3;
 
 }  // namespace
 
+std::string_view TriggerFor(std::span<const BandedTrigger> table, float value) {
+  for (const BandedTrigger& row : table) {
+    if (row.band.Holds(value)) return row.trigger;
+  }
+  return {};
+}
+
 void ChasingFielder::OnCreate() { InitialPosition_ = object().position(); }
 
 Animator& ChasingFielder::anim() const { return *object().Get<Animator>(); }
@@ -28,7 +35,13 @@ bool ChasingFielder::IsUnder(const BallScript& ball) const {
   return gap.x <= kStride && gap.z <= kStride;
 }
 
-void ChasingFielder::TurnTo(Vec3 point) { TurnTowards(object(), point, rotationSpeed_ * frame_time()); }
+void ChasingFielder::RotateTowardsTarget(Vec3 point) { TurnTowards(object(), point, rotationSpeed_ * frame_time()); }
+
+void ChasingFielder::MoveTowardsTarget(Vec3 point) {
+  wickora::MoveTowardsTarget(object(), {point.x, 0, point.z}, MovingSpeed_ * frame_time());
+}
+
+void ChasingFielder::ThrowFunc() { anim().Fire("Throw"); }
 
 bool ChasingFielder::StartsCelebrating() { return !std::exchange(Celebrate_, true); }
 

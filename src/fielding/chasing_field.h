@@ -1,7 +1,10 @@
 #pragma once
 
+#include <span>
+#include <string_view>
 #include <vector>
 
+#include "batting/band.h"
 #include "platform/math.h"
 #include "platform/scene/component.h"
 
@@ -12,16 +15,29 @@ namespace wickora {
 class Animator;
 class BallScript;
 
+// A row of a table of clips, by height or by angle.
+struct BandedTrigger {
+  Band band;
+  std::string_view trigger;
+};
+// That of the first row that holds the value; empty when none does.
+std::string_view TriggerFor(std::span<const BandedTrigger> table, float value);
+
 // One man of such a field. His animator is on his own object.
 class ChasingFielder : public Component {
  public:
   float rotationSpeed_ = 2;  // Of the remaining turn, a second.
+  float MovingSpeed_ = 3;    // Units a second, where no clip carries him.
   bool Stop_ = true;         // He may not run for a catch.
   bool stop2_ = true;        // He may not chase a ball that has bounced.
 
   Animator& anim() const;
   // Back on his spot, with nothing left pending.
   virtual void Reset();
+  // One frame's turn to a point, and one frame's run to the ground beneath it.
+  void RotateTowardsTarget(Vec3 point);
+  void MoveTowardsTarget(Vec3 point);
+  void ThrowFunc();
   void OnCreate() override;
 
  protected:
@@ -29,7 +45,6 @@ class ChasingFielder : public Component {
   Vec3 GapTo(const BallScript& ball) const;
   // He is within a stride of the point beneath it.
   bool IsUnder(const BallScript& ball) const;
-  void TurnTo(Vec3 point);
   // True the first time in a ball.
   bool StartsCelebrating();
 

@@ -1,13 +1,11 @@
 #include "fielding/earlier_fielder.h"
 
-#include <span>
-
-#include "batting/band.h"
 #include "batting/runner.h"
 #include "bowling/match_bowler.h"
 #include "core/camera_numbers.h"
 #include "fielding/throw_flight.h"
 #include "fielding/variety.h"
+#include "fielding/wicket_keeper.h"
 #include "match/innings_manager.h"
 #include "match/innings_rules.h"
 #include "platform/animation/animator.h"
@@ -18,22 +16,11 @@
 namespace wickora {
 namespace {
 
-struct BandedTrigger {
-  Band band;
-  std::string_view trigger;
-};
 constexpr BandedTrigger kTurnsBeforeThrow[] = {
     {From(45).To(90), "TurnLeft90"},     {Above(90).To(135), "TurnLeft135"},  {Above(135).Below(225), "Turn180"},
     {From(225).To(270), "TurnRight135"}, {Above(270).To(315), "TurnRight90"},
 };
 constexpr BandedTrigger kCatchesByHeight[] = {{UpTo(1), "CatchForward"}, {UpTo(2), "CatchMid"}, {UpTo(3), "Catch"}};
-
-std::string_view TriggerFor(std::span<const BandedTrigger> table, float value) {
-  for (const BandedTrigger& row : table) {
-    if (row.band.Holds(value)) return row.trigger;
-  }
-  return {};
-}
 
 constexpr ThrowArc kEarlierThrow{.elevation = 35, .range_gravity = 6.8f, .pace = 1.5f};
 // From the bowler, in units.
@@ -44,9 +31,11 @@ constexpr float kThrowHasArrived = 2.5f;
 constexpr float kResetAfterBowled = 10;
 constexpr float kResetAfterDismissal = 7;
 constexpr float kResetAfterBoundary = 3;
-constexpr float kResetAfterThrow = 2;
-// Seconds for each step of a return: rising with the ball, turning, and taking aim.
-constexpr float kStepOfReturn = 1.15f;
+constexpr float kResetAfterThrow = 1;
+
+// Seconds for each step of a return: rising with the ball, turning, taking aim, and watching it arrive.
+constexpr float kStepOfReturn = 1;
+constexpr float kDeadBallLies = 2;
 
 }  // namespace
 
@@ -61,12 +50,12 @@ void FielderManager::ResetPositionsOfFielders() {
 
 void FilderAI::OnFrame() {
   if (BallScript* ball = BallInPlay(scene())) {
-    TurnTo(ball->position());
+    RotateTowardsTarget(ball->position());
     DistanceMeasurment(*ball);
   } else if (NowRotateIt_) {
-    TurnTo(links->Bowler_->object().position());
+    RotateTowardsTarget(links->Bowler_->object().position());
   } else if (!BallPicked_) {
-    TurnTo(links->batsman->position());
+    RotateTowardsTarget(links->batsman->position());
   }
   if (links->field->CatchTaken_ && StartsCelebrating()) {
     if (!BallPicked_) anim().Fire("Celebrate");
@@ -79,17 +68,18 @@ void FilderAI::DistanceMeasurment(BallScript& ball) {
     if (!StartsCelebrating()) return;
     anim().Fire("Celebrate");
     ResetFieldAfter(kResetAfterBowled);
-    return;
+    return ball.object().DestroyAfter(kDeadBallLies);
   }
   const bool bounced = ball.countBallBounces_ > 0;
   if (bounced ? stop2_ : Stop_ || !ball.HittedWithBat_) return;
-  if (ball.GotBoundry_) return PullUp();
+  if (ball.GotBoundry_) return CheckBoundary(ball);
   bounced ? ChaseOnTheGround(ball) : ChaseInTheAir(ball);
 }
 
-void FilderAI::PullUp() {
+void FilderAI::CheckBoundary(BallScript& ball) {
   anim().Fire(anim().IsIn("Running") ? "RunToStop" : "Stop");
   links->field->StopAllFielders();
+  ball.object().DestroyAfter(kDeadBallLies);
   ResetFieldAfter(kResetAfterBoundary);
 }
 
@@ -115,16 +105,25 @@ void FilderAI::ChaseInTheAir(BallScript& ball) {
 void FilderAI::PickupFunction() {
   BallScript* ball = BallInPlay(scene());
   if (!ball) return;
-  const float angle = glm::mod(YawOf(object().position() - ball->position()), 360.0f);
+  const float angle = GetAngle(ball->position());
   ball->object().Destroy();
+  links->manager_->links->KeeperScript_->anim().Fire("Idle");
+  links->nonStriker_->YouShouldStopNow();
+  links->nonStriker_->links->partner->YouShouldStopNow();
   BallPicked_ = true;
   links->FakeBall_->SetActive(true);
 
-  const std::string_view turn = TurnBeforeThrow(angle);
-  if (!turn.empty()) After(kStepOfReturn, [this, turn] { anim().Fire(turn); });
-  After(kStepOfReturn * (turn.empty() ? 1 : 2), [this] { NowRotateIt_ = true; });
-  After(kStepOfReturn * (turn.empty() ? 1 : 3), [this] { anim().Fire("Throw"); });
-  links->nonStriker_->YouShouldStopNow();
+  const bool turns = !TurnBeforeThrow(angle).empty();
+  if (turns) Run(RotateCharacterWithAnimaton(angle, kStepOfReturn));
+  After(kStepOfReturn * (turns ? 2 : 1), [this] { MakeRotationOn(); });
+  After(kStepOfReturn * (turns ? 3 : 1), [this] { ThrowFunc(); });
+}
+
+float FilderAI::GetAngle(Vec3 target) const { return glm::mod(YawOf(object().position() - target), 360.0f); }
+
+Routine FilderAI::RotateCharacterWithAnimaton(float angle, float Time) {
+  co_await Seconds{Time};
+  anim().Fire(TurnBeforeThrow(angle));
 }
 
 void FilderAI::BallThrowFunc() {
@@ -146,18 +145,21 @@ Routine FilderAI::SimulateProjectile(Ref<Object> bal) {
   if (bal) bal->Destroy();
   bowler.anim().Fire("Catch");
   bowler.ReceiveThrow();
-  links->nonStriker_->StopRun();
-  if (links->manager_->delivery().dismissal) {
-    ResetFieldAfter(kResetAfterDismissal);
-    co_return;
-  }
-  co_await Seconds{kResetAfterThrow};
-  bowler.SkipBtnFunc();
-  ResetFieldAfter(0);
+  if (links->manager_->rules().player_bats) links->nonStriker_->StopRun();
+  After(kStepOfReturn, [this] { GiveSomedelay(); });
+}
+
+// A run-out ends the ball in its own time.
+void FilderAI::GiveSomedelay() {
+  if (links->manager_->delivery().dismissal) return ResetFieldAfter(kResetAfterDismissal);
+  After(kResetAfterThrow, [this] {
+    links->Bowler_->SkipBtnFunc();
+    CallResetFunction();
+  });
 }
 
 void FilderAI::ResetFieldAfter(float seconds) {
-  After(seconds, [this] { links->field->ResetPositionsOfFielders(); });
+  After(seconds, [this] { CallResetFunction(); });
 }
 
 void FilderAI::Reset() {

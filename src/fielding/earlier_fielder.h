@@ -50,10 +50,17 @@ class FilderAI final : public ChasingFielder {
   void DistanceMeasurment(BallScript& ball);
   void ChaseOnTheGround(BallScript& ball);
   void ChaseInTheAir(BallScript& ball);
-  void PullUp();
+  // He pulls up: the ball has crossed the rope.
+  void CheckBoundary(BallScript& ball);
+  // The yaw from the target to him, 0 to 360.
+  float GetAngle(Vec3 target) const;
+  Routine RotateCharacterWithAnimaton(float angle, float Time);
+  void MakeRotationOn() { NowRotateIt_ = true; }
   Routine SimulateProjectile(Ref<Object> bal);
+  void GiveSomedelay();
   // The first request to fall due resets the field, which drops the others.
   void ResetFieldAfter(float seconds);
+  void CallResetFunction() { links->field->ResetPositionsOfFielders(); }
 
   bool BallPicked_ = false;   // It is in his hand, or he has thrown it.
   bool NowRotateIt_ = false;  // He has turned for the throw, and faces the bowler.

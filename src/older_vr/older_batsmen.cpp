@@ -11,6 +11,7 @@
 #include "older_vr/older_strokes.h"
 #include "platform/animation/animator.h"
 #include "platform/random.h"
+#include "platform/scene/engine.h"
 #include "platform/ui/controls.h"
 
 namespace wickora {
@@ -26,7 +27,6 @@ constexpr Vec3 kBatInStance{-0.4f, 0, 0};
 
 // The impulse of the computer's strokes.
 constexpr float kComputersForce = 20;
-constexpr float kBlockingForce = kComputersForce / 3;
 
 }  // namespace
 
@@ -44,6 +44,11 @@ BallScript* OlderBatsman::FollowBall(OlderInnings& innings) {
 
 bool OlderBatsman::CanStrike() const {
   return CreateFakeBall_ && ball_ && !ball_->object().doomed() && !ball_->HittedWithBat_ && !ball_->HittedWithWicket_;
+}
+
+BallScript& OlderBatsman::Strike(int direction_index, bool lofted) {
+  CountTimeOfBall_ = 0;
+  return StrikeBall(direction_index, lofted);
 }
 
 // ---- The player's batsman ----
@@ -80,15 +85,17 @@ bool BatsmanVRManager::IsWide(const BallScript& ball) const {
 
 void BatsmanVRManager::AdFakeForceOverBall(int direction_index) {
   anim().speed = 1;
-  if (CanStrike() && BallWithinReach()) StrikeBall(direction_index, /*lofted=*/input().Held(Key::Pad3));
+  if (CanStrike() && BallWithinReach()) Strike(direction_index, /*lofted=*/input().Held(Key::Pad3));
   CreateFakeBall_ = false;
 }
 
-void BatsmanVRManager::CallResetFunction() {
-  OrigionalPositionBatsman_ = object().position();  // He stays where the player has put him.
+void BatsmanVRManager::ResetFunc() {
+  OrigionalPositionBatsman_ = object().position();
   TakeGuard();
   links->timing_bar->Hide();
 }
+
+void BatsmanVRManager::CallResetFunction2() { links->manager_->ResetForNewBall(); }
 
 // ---- The computer's batsman ----
 
@@ -108,8 +115,10 @@ void BatsmanAI_VR::OnFrame() {
 void BatsmanAI_VR::AcceptBowled() {
   anim().speed = 1;
   anim().Fire("Exit");
-  After(kWaitBeforeBowlerCelebrates, [this] { links->manager_->BowlerCelebration(); });
+  After(kWaitBeforeBowlerCelebrates, [this] { ShowBowler(); });
 }
+
+void BatsmanAI_VR::ShowBowler() { links->manager_->BowlerCelebration(); }
 
 // Judged from where the bat stood in his stance: the follow-through of a miss must not make a straight ball wide.
 bool BatsmanAI_VR::IsWide(const BallScript& ball) const {
@@ -122,14 +131,17 @@ void BatsmanAI_VR::PlayYourShot() {
   const PacedStroke stroke = OlderStroke(spot, links->SwingSlider_->value, -DistanceY_, random());
   CreateFakeBall_ = play_.connects();
   anim().speed = stroke.speed;
+  DefensiveMode_ = stroke.name == ShotName::OnCoverDefence;
   PlayStroke(stroke.name);
 }
 
 void BatsmanAI_VR::AdFakeForceOverBall(int direction_index) {
+  engine().log().Debug("{}", play_.shotPlayingProbability_);
   if (!CanStrike()) return;
-  const bool blocked = ShotName_ == ShotName::OnCoverDefence;
-  ForceAmount_ = blocked ? kBlockingForce : kComputersForce;
-  BallScript& struck = StrikeBall(direction_index, /*lofted=*/random().Int(0, 2) == 1);
+  const bool blocked = DefensiveMode_;
+  ForceAmount_ = kComputersForce;
+  SoftenIfDefending();
+  BallScript& struck = Strike(direction_index, /*lofted=*/random().Int(0, 2) == 1);
   struck.Hitted_ = blocked;
   ExpireBall(struck, kLifeOfStruckBall, *links->manager_);
   if (blocked) links->manager_->EndBallAfter(kLifeOfStruckBall);

@@ -17,6 +17,8 @@ class OlderBatsman : public Batsman {
   BallScript* FollowBall(OlderInnings& innings);
   // There is a ball to hit: it has not been struck already, nor bowled him.
   bool CanStrike() const;
+  // The struck ball has its own 8 s.
+  BallScript& Strike(int direction_index, bool lofted);
 
  private:
   float CountTimeOfBall_ = 0;
@@ -32,7 +34,11 @@ class BatsmanVRManager final : public OlderBatsman {
   Wiring<Links> links{this};
 
   void AdFakeForceOverBall(int direction_index) override;
-  void CallResetFunction() override;
+  // Readies him for the next ball, where the player has put him.
+  void ResetFunc();
+  void CallResetFunction() override { ResetFunc(); }
+  // Asks for the next ball.
+  void CallResetFunction2();
   void OnFrame() override;
 
  private:
@@ -61,6 +67,7 @@ class BatsmanAI_VR final : public OlderBatsman {
  private:
   void PlayYourShot();
   void AcceptBowled();
+  void ShowBowler();
   bool IsWide(const BallScript& ball) const;
 
   ComputerPlay play_;

@@ -25,7 +25,6 @@ constexpr float kHighestReturnCatch = 3;
 // Seconds.
 constexpr float kPauseAtTheMark = 1;
 constexpr float kPauseAfterPickUp = 2;
-constexpr float kFollowThrough = 1.2f;
 constexpr float kLifeOfSpunBall = 5;
 
 // By the spot's z. The speed factor is that of the slider at 0.
@@ -68,7 +67,7 @@ void OlderBowler::StartRunUp() {
   anim().Fire("Run");
 }
 
-void OlderBowler::ThrowBall() {
+void OlderBowler::BallThrowTowardsTarget() {
   rig->innings->BallBowled();
   rig->FakeBall_->SetActive(false);
   const Vec3 spot = rig->Target_->position();
@@ -98,9 +97,9 @@ void OlderPaceBowler::FieldBall(BallScript& ball) {
   const Vec3 gap = glm::abs(ball.position() - object().position());
   const float farther_gap = std::max(gap.x, gap.z);
   CallOffField(farther_gap < kBowlersWindow);
-  TurnTowards(object(), ball.position(), rotationSpeed_ * frame_time());
+  RotateTowardsTarget(ball.position());
   if (this_ball_.field_called_off && farther_gap > kBowlersReach) {
-    StepTowards(ball.position(), MovingSpeed_);
+    MoveTowardsTarget(ball.position(), MovingSpeed_);
     anim().Fire("Field");
   } else if (this_ball_.field_called_off && ball.countBallBounces_ > 0) {
     ball.body().SetKinematic(true);
@@ -108,7 +107,7 @@ void OlderPaceBowler::FieldBall(BallScript& ball) {
     this_ball_.Picking_ = anim().IsIn("Pick");
   } else if (this_ball_.field_called_off && gap.y < kHighestReturnCatch) {
     anim().Fire("HighCatch");
-    BallUthao();
+    PickupFunction();
   } else {
     anim().Fire("Idle");
   }
@@ -120,11 +119,13 @@ void OlderPaceBowler::CallOffField(bool called_off) {
   called_off ? field.StopAllFielders() : field.ResumeChase();
 }
 
-void OlderPaceBowler::StepTowards(Vec3 point, float speed) {
-  object().SetPosition(MoveTowards(object().position(), {point.x, 0, point.z}, speed * frame_time()));
+void OlderPaceBowler::MoveTowardsTarget(Vec3 point, float Speed_) {
+  wickora::MoveTowardsTarget(object(), {point.x, 0, point.z}, Speed_ * frame_time());
 }
 
-void OlderPaceBowler::BallUthao() {
+void OlderPaceBowler::RotateTowardsTarget(Vec3 point) { TurnTowards(object(), point, rotationSpeed_ * frame_time()); }
+
+void OlderPaceBowler::PickupFunction() {
   BallScript* ball = BallInPlay(scene());
   if (!ball) return;
   ball->object().Destroy();
@@ -151,14 +152,18 @@ void BallThrowScriptOld::OnFrame() { MoveBack_ ? WalkBack() : OlderPaceBowler::O
 void BallThrowScriptOld::WalkBack() {
   if (glm::distance(object().position(), rig->StaringPoint_) > kBowlersReach) {
     anim().Fire("Walk");
-    TurnTowards(object(), rig->StaringPoint_, rotationSpeed_ * frame_time());
-    return StepTowards(rig->StaringPoint_, WalkingSpeed_);
+    RotateTowardsTarget(rig->StaringPoint_);
+    return MoveTowardsTarget(rig->StaringPoint_, WalkingSpeed_);
   }
   MoveBack_ = false;
   rig->innings->cast->keeper->BeReady();
   ResetPositions();
-  After(kPauseAtTheMark, [this] { links->VRManager_->BowlerIsReady(); });
+  After(kPauseAtTheMark, [this] { StartForNewBall(); });
 }
+
+void BallThrowScriptOld::StartForNewBall() { links->VRManager_->SetCouldRun(true); }
+
+void BallThrowScriptOld::LockMovingSpot() { links->VRManager_->LockPitchingSpot(); }
 
 // ---- The player's pace bowler ----
 
@@ -174,11 +179,7 @@ void AutomaticBowlingOld::Aim(Vec3 spot) {
   }
 }
 
-// His follow-through would fill the player's view of the ball.
-void AutomaticBowlingOld::OnRelease(BallScript& /*ball*/) {
-  links->BowlerBody_->SetActive(false);
-  After(kFollowThrough, [this] { links->BowlerBody_->SetActive(true); });
-}
+void AutomaticBowlingOld::OnRelease(BallScript& /*ball*/) { links->bowlingVRManager_->DeactiveBody(); }
 
 void AutomaticBowlingOld::OnBallInHand() { rig->innings->EndBallAfter(kPauseAfterPickUp); }
 

@@ -6,6 +6,7 @@ namespace wickora {
 
 class Animator;
 class BallScript;
+class BowlingManagerVR;
 class OlderInnings;
 class Slider;
 class VRGameManager;
@@ -27,13 +28,12 @@ class OlderBowler : public Component {
 
   Animator& anim() const { return *rig->anim_; }
   void StartRunUp();
-  // The run-up's event.
-  void ThrowBall();
   void ReceiveThrow();
   // Stands at his mark, with the stumps rebuilt.
   virtual void ResetPositions();
 
  protected:
+  void BallThrowTowardsTarget();
   // Turns the release point and sets ForceAmount_ for a pitching spot.
   virtual void Aim(Vec3 spot) = 0;
   virtual void OnRelease(BallScript& /*ball*/) {}
@@ -47,14 +47,16 @@ class OlderPaceBowler : public OlderBowler {
   float MovingSpeed_ = 4;    // Units a second.
   float rotationSpeed_ = 6;  // Of the remaining turn, a second.
 
-  // The pick-up's event: his hand closes on the ball.
-  void BallUthao();
+  // Clip events: the ball leaves his hand in the run-up, and his hand closes on it in the pick-up.
+  void ThrowBall() { BallThrowTowardsTarget(); }
+  void BallUthao() { PickupFunction(); }
   void ResetPositions() override;
   void OnFrame() override;
 
  protected:
   virtual void OnBallInHand() = 0;
-  void StepTowards(Vec3 point, float speed);
+  void MoveTowardsTarget(Vec3 point, float Speed_);
+  void RotateTowardsTarget(Vec3 point);
 
  private:
   struct ThisBall {
@@ -63,6 +65,7 @@ class OlderPaceBowler : public OlderBowler {
   };
 
   void FieldBall(BallScript& ball);
+  void PickupFunction();
   void CallOffField(bool called_off);
 
   ThisBall this_ball_;
@@ -78,6 +81,8 @@ class BallThrowScriptOld final : public OlderPaceBowler {
 
   float WalkingSpeed_ = 4;  // Units a second.
 
+  // The run-up's event, shortly before the release.
+  void LockMovingSpot();
   void GoTowardsStartingPoint() { MoveBack_ = true; }
   void OnFrame() override;
 
@@ -85,6 +90,7 @@ class BallThrowScriptOld final : public OlderPaceBowler {
   void Aim(Vec3 spot) override;
   void OnBallInHand() override;
   void WalkBack();
+  void StartForNewBall();
 
   bool MoveBack_ = false;
 };
@@ -100,7 +106,7 @@ class AutomaticBowlingOld final : public OlderPaceBowler {
  public:
   struct Links {
     BowlingSliders sliders;
-    Link<Object> BowlerBody_;
+    Link<BowlingManagerVR> bowlingVRManager_;
   };
   Wiring<Links> links{this};
 
@@ -117,6 +123,8 @@ class AutomaticSpinBowling final : public OlderBowler {
  public:
   Wiring<BowlingSliders> links{this};
 
+  // The run-up's event.
+  void ThrowBallNow() { BallThrowTowardsTarget(); }
   void OnPhysicsStep() override;
 
  private:

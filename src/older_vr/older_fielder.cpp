@@ -26,31 +26,31 @@ constexpr float kEndAfterTake = 7;
 
 // Seconds.
 constexpr float kBowledBallLingers = 2;
-constexpr float kPickUpToThrow = 1.1f;
-constexpr float kThrowToRelease = 0.4f;
+constexpr float kPickUpToThrow = 1;
+constexpr float kThrowToRelease = 0.5f;
 
 }  // namespace
 
 void FilderAIOld::OnFrame() {
   if (BallScript* ball = BallInPlay(scene())) {
-    TurnTo(ball->position());
+    RotateTowardsTarget(ball->position());
     return DistanceMeasurment(*ball);
   }
   const OlderInnings& innings = *links->innings;
   const Object& target = scene().FindWithTag("FakeBall") ? innings.bowler().object() : innings.cast->batsman->object();
-  TurnTo(target.position());
+  RotateTowardsTarget(target.position());
 }
 
 void FilderAIOld::DistanceMeasurment(BallScript& ball) {
   if (ball.HittedWithWicket_) {
     if (!StartsCelebrating()) return;
     anim().Fire("Celebrate");
-    links->innings->EndBallAfter(kEndAfterBowled);
+    CallResetFunction(kEndAfterBowled);
     ball.object().DestroyAfter(kBowledBallLingers);
   } else if (ball.GotBoundry_) {
     if (std::exchange(saw_boundary_, true)) return;
     anim().Fire("Stop");
-    links->innings->EndBallAfter(kEndAfterBoundary);
+    CallResetFunction(kEndAfterBoundary);
   } else if (ball.countBallBounces_ > 0) {
     if (!stop2_) ChaseOnTheGround(ball);
   } else if (ball.HittedWithBat_ && !Stop_) {
@@ -76,21 +76,20 @@ void FilderAIOld::ChaseInTheAir(BallScript& ball) {
 }
 
 void FilderAIOld::RunAt(const BallScript& ball) {
-  const Vec3 beneath = ball.position() * Vec3(1, 0, 1);
-  object().SetPosition(MoveTowards(object().position(), beneath, MovingSpeed_ * frame_time()));
+  MoveTowardsTarget(ball.position());
   anim().Fire("Run");
 }
 
 Object& FilderAIOld::TakeInHand(BallScript& ball) {
   ball.object().Destroy();
-  links->innings->EndBallAfter(kEndAfterTake);
+  CallResetFunction(kEndAfterTake);
   Object& held = scene().Spawn(links->ball_, links->BallSpwnPoint_->position());
   held.SetParent(links->BallSpwnPoint_.get());
   return held;
 }
 
 // The catching clip has this event too; by then the ball is gone.
-void FilderAIOld::BallUthao() {
+void FilderAIOld::PickupFunction() {
   BallScript* ball = BallInPlay(scene());
   if (!ball) return;
   links->innings->cast->keeper->Relax();
@@ -99,7 +98,7 @@ void FilderAIOld::BallUthao() {
 
 Routine FilderAIOld::SimulateProjectile(Ref<Object> bal_) {
   co_await Seconds{kPickUpToThrow};
-  anim().Fire("Throw");
+  ThrowFunc();
   co_await Seconds{kThrowToRelease};
   OlderBowler& bowler = links->innings->bowler();
   ThrowFlight flight(*bal_, bowler.object().position() + kBowlersHands, kLob);
@@ -108,6 +107,8 @@ Routine FilderAIOld::SimulateProjectile(Ref<Object> bal_) {
   bowler.ReceiveThrow();
   links->innings->cast->keeper->MoveBack_ = true;
 }
+
+void FilderAIOld::CallResetFunction(float delay) { links->innings->EndBallAfter(delay); }
 
 void FilderAIOld::Reset() {
   ChasingFielder::Reset();

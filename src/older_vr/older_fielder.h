@@ -20,10 +20,8 @@ class FilderAIOld final : public ChasingFielder {
   };
   Wiring<Links> links{this};
 
-  float MovingSpeed_ = 3;  // Units a second.
-
   // Clip events.
-  void BallUthao();
+  void BallUthao() { PickupFunction(); }
   void SelectFilderNextIdleAnimation();
 
   void Reset() override;
@@ -34,8 +32,11 @@ class FilderAIOld final : public ChasingFielder {
   void ChaseOnTheGround(BallScript& ball);
   void ChaseInTheAir(BallScript& ball);
   void RunAt(const BallScript& ball);
+  void PickupFunction();
   Object& TakeInHand(BallScript& ball);
   Routine SimulateProjectile(Ref<Object> bal_);
+  // Asks for the end of the ball.
+  void CallResetFunction(float delay);
 
   bool saw_boundary_ = false;
 };

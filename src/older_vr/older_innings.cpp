@@ -103,7 +103,7 @@ void OlderInnings::ResetForNewBall() {
     ShowResult(CountScore_ >= target);
   } else {
     WicketHit_ = false;
-    ReadyNextBall();
+    ResetExtraFunc();
   }
 }
 

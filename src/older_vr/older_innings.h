@@ -74,7 +74,8 @@ class OlderInnings : public Component, public BallJudge {
  protected:
   explicit OlderInnings(bool player_bats) : player_bats_(player_bats) {}
 
-  virtual void ReadyNextBall() = 0;
+  // Readies the next ball.
+  virtual void ResetExtraFunc() = 0;
   // Clears away the dead ball, and sends batsman, keeper and field to their places with nothing left pending.
   void ResetActors();
   void ShowCamera(int index);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "batting/band.h"
 #include "fielding/steering.h"
 #include "older_vr/older_fielder.h"
 #include "older_vr/older_innings.h"
@@ -18,11 +17,7 @@ constexpr Band kBehindHim = Above(2);
 constexpr Band kAtHisGloves = Below(1);
 constexpr Band kWithinADive = Above(1).To(2.5f);
 
-struct TakeByHeight {
-  Band height;
-  std::string_view trigger;
-};
-constexpr TakeByHeight kOlderTakes[] = {
+constexpr BandedTrigger kOlderTakes[] = {
     {UpTo(1.8f), "CatchLow"}, {Above(1.8f).To(3), "CatchMid"}, {Above(3).Below(5), "CatchHigh"}};
 
 constexpr float kOlderKeepersRun = 5;  // Units a second.
@@ -61,38 +56,47 @@ void WicketKeeperScriptOld::WatchBall(BallScript& ball) {
     Relax();
   } else if (ball.HittedWithBat_ || kBehindHim.Holds(offset.z)) {
     this_ball_.ShotPlayed_ = true;
-    if (RunToStumps(1)) TurnTo(ball.position());
+    if (RunToStumps(1)) RotateTowardsTarget(ball.position());
   }
 }
 
 void WicketKeeperScriptOld::Take(BallScript& ball, float height) {
-  if (ball.HittedWithBat_) Relax();
-  for (const TakeByHeight& take : kOlderTakes) {
-    if (take.height.Holds(height) && !ball.HittedWithBat_) links->anim_->Fire(take.trigger);
-  }
+  links->anim_->Fire(ball.HittedWithBat_ ? "Idle" : TriggerFor(kOlderTakes, height));
   Gather(ball);
-  links->innings->EndBallAfter(kEndAfterGathering);
+  After(kEndAfterGathering, [this] { ResetForNewBall(); });
 }
 
-// The player's next delivery waits until he has walked back; the computer's bowler has a walk of his own.
 void WicketKeeperScriptOld::Dive(BallScript& ball, std::string_view trigger) {
   links->anim_->Fire(trigger);
   links->anim_->speed = kDiveClipSpeed;
   Gather(ball);
-  After(kEndAfterGathering, [this] { MoveBack_ = true; });
-  if (links->innings->player_bats()) links->innings->EndBallAfter(kEndAfterGathering);
+  After(kEndAfterGathering, [this] { ResetForNewBall2(); });
 }
 
 void WicketKeeperScriptOld::Gather(BallScript& ball) {
   this_ball_.catchLow = true;
-  const OlderInnings::Cast& cast = *links->innings->cast;
-  cast.commentator->HowWasBall(CommentryManager::Remark::GoodBall);
-  ball.After(kBallReachesGloves, [this, &ball, &cast] {
-    cast.fieldManager_->StopAllFielders();
-    ball.object().Destroy();
-    links->FakeBall_->SetActive(true);
-  });
+  links->innings->cast->commentator->HowWasBall(CommentryManager::Remark::GoodBall);
+  ball.After(kBallReachesGloves, [this, &ball] { DestroyOrigionalBall(ball); });
 }
+
+void WicketKeeperScriptOld::DestroyOrigionalBall(BallScript& ball) {
+  links->innings->cast->fieldManager_->StopAllFielders();
+  ball.object().Destroy();
+  links->FakeBall_->SetActive(true);
+}
+
+void WicketKeeperScriptOld::ResetForNewBall() {
+  links->innings->ResetForNewBall();
+  NewReset();
+}
+
+// The player's next delivery waits until he has walked back; the computer's bowler has a walk of his own.
+void WicketKeeperScriptOld::ResetForNewBall2() {
+  if (links->innings->player_bats()) links->innings->ResetForNewBall();
+  MoveBack_ = true;
+}
+
+void WicketKeeperScriptOld::ResetEntities() { links->innings->player_bats() ? NewReset() : ResetForNewBall(); }
 
 bool WicketKeeperScriptOld::RunToStumps(float near_enough) {
   const Vec3 stumps = links->WicketTargetPos_;
@@ -101,22 +105,21 @@ bool WicketKeeperScriptOld::RunToStumps(float near_enough) {
     return true;
   }
   links->anim_->Fire("Run");
-  TurnTo(stumps);
-  object().SetPosition(MoveTowards(object().position(), stumps, kOlderKeepersRun * frame_time()));
+  RotateTowardsTarget(stumps);
+  MoveTowardsTarget(object(), stumps, kOlderKeepersRun * frame_time());
   return false;
 }
 
 // The walking clip carries him.
 void WicketKeeperScriptOld::WalkBack() {
-  if (glm::distance(object().position(), apniJga_.position) > 1) {
-    links->anim_->Fire("Walk");
-    return TurnTo(apniJga_.position);
-  }
-  NewReset();
-  if (!links->innings->player_bats()) links->innings->ResetForNewBall();
+  if (glm::distance(object().position(), apniJga_.position) <= 1) return ResetEntities();
+  links->anim_->Fire("Walk");
+  RotateTowardsTarget(apniJga_.position);
 }
 
-void WicketKeeperScriptOld::TurnTo(Vec3 point) { TurnTowards(object(), point, rotationSpeed_ * frame_time()); }
+void WicketKeeperScriptOld::RotateTowardsTarget(Vec3 point) {
+  TurnTowards(object(), point, rotationSpeed_ * frame_time());
+}
 
 void WicketKeeperScriptOld::NewReset() {
   CancelTasks();

@@ -46,10 +46,15 @@ class WicketKeeperScriptOld final : public Component {
   void Take(BallScript& ball, float height);
   void Dive(BallScript& ball, std::string_view trigger);
   void Gather(BallScript& ball);
+  void DestroyOrigionalBall(BallScript& ball);
+  // What follows a take, a dive, and the walk back to his place.
+  void ResetForNewBall();
+  void ResetForNewBall2();
+  void ResetEntities();
   // True once he is within `near_enough` of them.
   bool RunToStumps(float near_enough);
   void WalkBack();
-  void TurnTo(Vec3 point);
+  void RotateTowardsTarget(Vec3 point);
 
   Pose apniJga_;  // His own place.
   ThisBall this_ball_;

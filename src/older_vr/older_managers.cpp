@@ -21,6 +21,18 @@ constexpr PitchBox kPlacesToStand{-2, 2, 4.5f, 6.4f};
 constexpr PitchBox kVrAimingBox{-1.3f, 1.3f, -1, 6.6f};
 constexpr Vec3 kVrMarkerStart{0, 0.04f, 2};
 constexpr float kNoSwing = 0.5f;
+constexpr float kSliderTravel = 0.5f;  // A second, under a stick.
+
+// Seconds.
+constexpr float kMarkerGoesStatic = 2;
+constexpr float kFollowThrough = 1.2f;
+
+// The left stick takes over the right one's work while button 2 is held: a keyboard has only the one.
+Vec2 ShiftedLeftStick(const Input& pad) {
+  return pad.Held(Key::Pad2) ? Vec2(pad.axis(Axis::Horizontal), pad.axis(Axis::Vertical)) : Vec2(0);
+}
+
+Vec2 RightStick(const Input& pad) { return {pad.axis(Axis::PadX), pad.axis(Axis::PadY)}; }
 
 }  // namespace
 
@@ -45,9 +57,7 @@ void VRGameManager::OnFrame() {
 
 // The left stick, with button 2 held, moves him as he sees it; the right stick, as the bowler does.
 void VRGameManager::PlaceBatsman() {
-  const Input& pad = input();
-  const Vec2 left = pad.Held(Key::Pad2) ? Vec2(pad.axis(Axis::Horizontal), pad.axis(Axis::Vertical)) : Vec2(0);
-  const Vec2 right{pad.axis(Axis::PadX), pad.axis(Axis::PadY)};
+  const Vec2 left = ShiftedLeftStick(input()), right = RightStick(input());
   Object& batsman = cast->batsman->object();
   const Vec3 from = batsman.position();
   const float step = MoveSpeed_ * frame_time();
@@ -72,7 +82,7 @@ void VRGameManager::LockPitchingSpot() { links->movingSpot_->Lock(); }
 
 OlderBowler& VRGameManager::bowler() const { return *links->bowler; }
 
-void VRGameManager::ReadyNextBall() {
+void VRGameManager::ResetExtraFunc() {
   links->movingSpot_->Release();
   After(kSecondsBeforeBatsmansReset, [this] { ResetBasman(); });
 }
@@ -92,8 +102,16 @@ void BowlingManagerVR::OnStart() {
 
 void BowlingManagerVR::OnFrame() {
   OlderInnings::OnFrame();
+  if (links->slider_->interactable) WorkDeskByPad();
   const float speed = spin_chosen_ ? 60 + 50 * links->slider_->value : 80 + 80 * links->slider_->value;
   if (std::exchange(Bowlspeed_, speed) != speed) links->SpeedValueText_->text = fmt::format("{:.1f}kpmh", speed);
+}
+
+void BowlingManagerVR::WorkDeskByPad() {
+  if (input().Take(Key::Pad3)) ChooseBowler(!spin_chosen_);
+  const Vec2 nudge = (ShiftedLeftStick(input()) + RightStick(input())) * kSliderTravel * frame_time();
+  links->slider_->value = Clamp01(links->slider_->value + nudge.y);
+  links->SwingSlider_->value = Clamp01(links->SwingSlider_->value + nudge.x);
 }
 
 void BowlingManagerVR::ChooseBowler(bool spin) {
@@ -114,13 +132,29 @@ void BowlingManagerVR::ReadyButtonFunc() {
   bowler().StartRunUp();
   cast->keeper->BeReady();
   PlayerCouldAdjustPoition_ = true;
+  After(kMarkerGoesStatic, [this] { MakeMarkerStatic(); });
+}
+
+void BowlingManagerVR::MakeMarkerStatic() { links->markerDrag_->SetEnabled(false); }
+
+void BowlingManagerVR::DeactiveBody() {
+  links->BowlerBody_->SetActive(false);
+  links->autoBowl_->After(kFollowThrough, [this] { links->BowlerBody_->SetActive(true); });
+}
+
+void BowlingManagerVR::WicketHited() {
+  BallScript* ball = BallInPlay(scene());
+  if (!ball) return;
+  ball->object().Destroy();
+  ResetBowler();
 }
 
 void BowlingManagerVR::BowlerCelebration() { bowler().anim().Fire("Celebrate"); }
 
-void BowlingManagerVR::ReadyNextBall() {
+void BowlingManagerVR::ExtraResetFunc() {
   ResetActors();
   bowler().ResetPositions();
+  links->markerDrag_->SetEnabled(true);
   links->markerDrag_->ResetFunc();
   links->SwingSlider_->value = kNoSwing;
   SetAiming(true);
@@ -147,6 +181,7 @@ void MoveMarkerVR::OnFrame() {
 }
 
 Vec3 MoveMarkerVR::Push() const {
+  if (input().Held(Key::Pad2)) return Vec3(0);  // The stick is on the sliders.
   const float across = input().axis(Axis::Horizontal);
   return across != 0 ? kRight * glm::sign(across) : kForward * glm::sign(input().axis(Axis::Vertical));
 }

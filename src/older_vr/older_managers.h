@@ -28,8 +28,8 @@ class VRGameManager final : public OlderInnings {
 
   float MoveSpeed_ = 1.5f;  // Units a second.
 
-  // The bowler is at his mark, and may be called in.
-  void BowlerIsReady() { SetCouldRun(true); }
+  // Whether the bowler is at his mark, and may be called in.
+  void SetCouldRun(bool could_run);
   void LockPitchingSpot();
   OlderBowler& bowler() const override;
 
@@ -37,10 +37,9 @@ class VRGameManager final : public OlderInnings {
   void OnFrame() override;
 
  private:
-  void ReadyNextBall() override;
+  void ResetExtraFunc() override;
   void ResetBasman();
   void PlaceBatsman();
-  void SetCouldRun(bool could_run);
 
   bool CouldRun_ = false;
 };
@@ -53,6 +52,7 @@ class BowlingManagerVR final : public OlderInnings {
   struct Links {
     Link<AutomaticBowlingOld> autoBowl_;
     Link<AutomaticSpinBowling> autoSpinBowl_;
+    Link<Object> BowlerBody_;  // The pace bowler's.
     Link<MoveMarkerVR> markerDrag_;
     Link<Slider> slider_;
     Link<Slider> SwingSlider_;
@@ -69,14 +69,23 @@ class BowlingManagerVR final : public OlderInnings {
   void SpinBowlerFunc() { ChooseBowler(/*spin=*/true); }
   // The spot is fixed: the chosen bowler runs in.
   void ReadyButtonFunc();
+  // Hides the pace bowler for his follow-through, which would fill the player's view of the ball.
+  void DeactiveBody();
   void BowlerCelebration();
+  // Ends the ball.
+  void ResetBowler() { ResetForNewBall(); }
+  // Takes the ball off the field, if there is one, and ends it.
+  void WicketHited();
   OlderBowler& bowler() const override;
 
   void OnStart() override;
   void OnFrame() override;
 
  private:
-  void ReadyNextBall() override;
+  void ResetExtraFunc() override { ExtraResetFunc(); }
+  void ExtraResetFunc();
+  void MakeMarkerStatic();
+  void WorkDeskByPad();
   void ChooseBowler(bool spin);
   void SetAiming(bool aiming);
 

@@ -22,6 +22,12 @@ class UmpireScriptVROld final : public Component {
   Wiring<Links> links{this};
 
   void RecieveMessagesForDecision(UmpireDecision Message);
+
+ private:
+  // Where the scene has runners: a boundary stops them and stands in place of their runs.
+  void StopRunningForRun();
+  void ResetNonStrikerEnd();
+  Routine ResetAfterSomeTime(float Time);
 };
 
 }  // namespace wickora

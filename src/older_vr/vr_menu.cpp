@@ -8,6 +8,7 @@
 #include "platform/input/game_pad.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/stored_settings.h"
+#include "platform/ui/controls.h"
 
 namespace wickora {
 namespace {
@@ -57,6 +58,24 @@ void VRMainMenuTesting::BackButton() {
   links->LoadingPanel_->SetActive(true);
   links->loading_->LoadLevelNext(scene_names::kGamePlay);
   if (TeamSelectionMainMEnu* settings = FindMatchSettings(scene())) settings->object().Destroy();
+}
+
+void VrMenuPad::OnFrame() {
+  if (links->loading_panel->active()) return;
+  const Button& focus = ButtonInFocus();
+  for (const auto& buttons : {links->modes, links->play_buttons}) {
+    for (const Link<Button>& button : buttons) button->focused = button.get() == &focus;
+  }
+  if (input().TakeOk()) focus.on_click();
+}
+
+Button& VrMenuPad::ButtonInFocus() {
+  for (const Link<Button>& play : links->play_buttons) {
+    if (play->live()) return *play;
+  }
+  const float push = input().axis(Axis::Horizontal);
+  if (push != 0) mode_ = push > 0;
+  return *links->modes[mode_];
 }
 
 }  // namespace wickora

@@ -7,6 +7,7 @@
 
 namespace wickora {
 
+class Button;
 class LoadingBarScript;
 class Text;
 
@@ -31,6 +32,25 @@ class VRMainMenuTesting final : public Component {
   void OnStart() override;
   void OnFrame() override;
   void OnLateFrame() override;
+};
+
+// Works that menu by game-pad or keys: left and right choose a mode, and OK presses whatever is ringed.
+class VrMenuPad final : public Component {
+ public:
+  struct Links {
+    std::array<Link<Button>, 2> modes;
+    std::array<Link<Button>, 2> play_buttons;  // On each mode's instructions.
+    Link<Object> loading_panel;
+  };
+  Wiring<Links> links{this};
+
+  void OnFrame() override;
+
+ private:
+  // The open instructions' button, or else the chosen mode's.
+  Button& ButtonInFocus();
+
+  int mode_ = 0;
 };
 
 }  // namespace wickora

@@ -6,6 +6,7 @@
 #include "older_vr/older_managers.h"
 #include "older_vr/older_strokes.h"
 #include "platform/physics/body.h"
+#include "platform/ui/controls.h"
 #include "support/test_game.h"
 
 namespace wickora {
@@ -49,8 +50,7 @@ class PadPlayer {
       Deliver();
       StrokeWhenBallReaches(dice.Float(-4, 5), dice.Chance(0.5f) ? 1 : -1);
     } else {
-      const char* other_bowler = game.CanPress("SpinBowlerFunc") ? "SpinBowlerFunc" : "FastBowlerFunc";
-      game.Press(other_bowler);
+      game.TapKey(Key::Pad3);
       Push(Axis::Horizontal, dice.Chance(0.7f) ? -1 : 1, dice.Int(0, 30));
       Push(Axis::Vertical, dice.Chance(0.7f) ? 1 : -1, dice.Int(0, 130));
       Deliver();
@@ -76,10 +76,11 @@ TEST(OlderMatch, TwoMatchesInARowFromThePhoneMenu) {
   PadPlayer player("GamePlay");
   TestGame& game = player.game;
   game.Press("VRModeButton");
-  for (const auto& [mode, opening_scene] : {std::pair{"ModeButton0", "BattingVR"}, {"ModeButton1", "BowlingVR"}}) {
+  for (const auto& [way, opening_scene] : {std::pair{-1, "BattingVR"}, {1, "BowlingVR"}}) {
     game.Step(2);
-    game.Press(mode);
-    game.Press("NextBtnOnInstruction");
+    player.Push(Axis::Horizontal, way);
+    game.TapKey(Key::Pad0);
+    game.TapKey(Key::Pad0);
     ASSERT_TRUE(game.StepUntil([&] { return player.Showing("ReadyPrompt"); }, 5));
     game.Step();
     EXPECT_EQ(game.scene(), opening_scene);
@@ -198,6 +199,28 @@ TEST(OlderMatch, BothOfThePlayersBowlersPitchNearTheMarker) {
       EXPECT_LT(glm::distance(player.game.Ball()->position, spot), 1.2f) << spin << " " << spot.z;
     }
   }
+}
+
+TEST(OlderMatch, ThePadWorksTheBowlingDeskUntilTheRunUp) {
+  PadPlayer player("BowlingVR");
+  Scene& scene = player.game.engine().scene();
+  const Slider& swing = *scene.Find("SwingSlider_")->Get<Slider>();
+  const Object& marker = *scene.Find("BowlingSpot(Clone)");
+  const Vec3 spot = marker.position();
+  player.Push(Axis::PadY, 1, 90);
+  EXPECT_EQ(player.Text("SpeedValueText_"), "160.0kpmh");
+  player.game.TapKey(Key::Pad3);
+  player.game.Step();
+  EXPECT_EQ(player.Text("SpeedValueText_"), "110.0kpmh");
+  player.game.input().ReportKey(Key::Pad2, true);
+  player.Push(Axis::Horizontal, -1, 90);
+  EXPECT_EQ(swing.value, 0);
+  EXPECT_EQ(marker.position(), spot);
+
+  player.Deliver();
+  player.game.TapKey(Key::Pad3);
+  player.Push(Axis::PadY, -1, 30);
+  EXPECT_EQ(player.Text("SpeedValueText_"), "110.0kpmh");
 }
 
 TEST(OlderMatch, TheComputersStrokeFollowsLengthLineAndSwing) {

@@ -2,11 +2,11 @@
 
 #include <gmock/gmock.h>
 
-#include "art/props.h"
 #include "fielding/crowd.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
+#include "scenes/decision_props.h"
 #include "support/test_game.h"
 
 namespace wickora {

@@ -14,6 +14,10 @@ void TurnPage(const Ref<Widget>& from, const Ref<Widget>& to) {
 
 }  // namespace
 
+void ShowOnlyOne(const std::vector<Ref<Widget>>& widgets, int index) {
+  for (int i = 0; const Ref<Widget>& widget : widgets) widget->Show(i++ == index);
+}
+
 void ChooseAndEnlarge(const std::vector<Ref<Button>>& buttons, int index) {
   constexpr float kChosenScale = 1.2f;
   Choose(buttons, index);
@@ -66,6 +70,8 @@ void MainMenuScript_::QuickPlayFunc(const std::string& MainText_) {
   links->SeriesPanel_->Show(!by_overs);
 }
 
+void MainMenuScript_::SettingsFunc() { engine().LoadScene("Test"); }
+
 void MainMenuScript_::TournamentFunc() { TurnPage(links->MenuPanel_, links->TornamentPanel_); }
 void MainMenuScript_::TornamentBackBtn() { TurnPage(links->TornamentPanel_, links->MenuPanel_); }
 void MainMenuScript_::SeriesBtnFunc() { TurnPage(links->TornamentPanel_, links->Series_); }
@@ -81,7 +87,7 @@ void MainMenuScript_::StoreBtnFunc() {
 
 void MainMenuScript_::PurchasesThingsBtn(int index_) {
   Choose(links->PurchasesThingsBtns_, index_);
-  for (int tab = 0; const Ref<Widget>& panel : links->PurchasingPanels_) panel->Show(tab++ == index_);
+  ShowOnlyOne(links->PurchasingPanels_, index_);
 }
 
 void MainMenuScript_::BackBtnOnStore() {

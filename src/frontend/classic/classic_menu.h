@@ -7,6 +7,7 @@
 
 namespace wickora {
 
+void ShowOnlyOne(const std::vector<Ref<Widget>>& widgets, int index);
 // Marks one button of a group as chosen, and draws it larger than the others.
 void ChooseAndEnlarge(const std::vector<Ref<Button>>& buttons, int index);
 
@@ -70,6 +71,9 @@ class MainMenuScript_ final : public Component {
 
   // Opens the team selection under that heading: with the overs for a match or a cup, otherwise with the series.
   void QuickPlayFunc(const std::string& MainText_);
+
+  // Loads the scene "Test". No edition has one, so no button calls this.
+  void SettingsFunc();
 
   void TournamentFunc();
   void TornamentBackBtn();

@@ -4,13 +4,6 @@
 #include "platform/scene/engine.h"
 
 namespace wickora {
-namespace {
-
-void ShowOnlyOne(const std::vector<Ref<Widget>>& widgets, int index) {
-  for (int i = 0; const Ref<Widget>& widget : widgets) widget->Show(i++ == index);
-}
-
-}  // namespace
 
 void ReadTeamsNameFromXML_::TeamBarSelection(int index_) {
   const bool mine = index_ == 0;

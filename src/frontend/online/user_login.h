@@ -51,6 +51,7 @@ class CricUserLogin : public Component {
   Wiring<Links> links{this};
 
   void UserLogin();
+  void CallUserLogin() { UserLogin(); }
   void callLogoutScreen();
   void CallAfterUserQrScanner();
 

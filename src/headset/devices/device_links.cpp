@@ -52,7 +52,12 @@ void CommunicationManager_::SendMessageToBat(const std::string& batpos, int stat
 }
 
 void CommunicationManager_::TurnOffViberation(std::string namePoint_) {
-  After(kVibrationSeconds, [this, part = std::move(namePoint_)] { SendMessageToBat(part, 0, 1); });
+  Run(TurnOffAfterSomeTime(std::move(namePoint_)));
+}
+
+Routine CommunicationManager_::TurnOffAfterSomeTime(std::string part) {
+  co_await Seconds{kVibrationSeconds};
+  SendMessageToBat(part, 0, 1);
 }
 
 void UdpReceiver_::Handle(const Datagram& datagram) {

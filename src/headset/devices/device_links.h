@@ -26,7 +26,8 @@ class DeviceSender : public Component {
   int udpPort;
   std::string ip_ = kEveryDevice;  // Until the device is known.
 
-  void SendMessage(std::string_view message) { SendToDevice(engine(), ip_, udpPort, message); }
+  void send(const std::string& server, std::string_view message) { SendToDevice(engine(), server, udpPort, message); }
+  void SendMessage(std::string_view msg_) { send(ip_, msg_); }
 };
 
 // The listening end of a link, on the port that its sender had at the start. It handles one datagram a frame.
@@ -69,6 +70,9 @@ class CommunicationManager_ final : public DeviceSender {
   void TurnOffViberation(std::string namePoint_);
 
   void OnCreate() override;
+
+ private:
+  Routine TurnOffAfterSomeTime(std::string part);
 };
 
 // Pairs with the bat device.

@@ -1,5 +1,7 @@
 #include "headset/devices/tracked_bat.h"
 
+#include <cmath>
+
 #include "core/settings_keys.h"
 #include "headset/devices/device_links.h"
 #include "platform/physics/body.h"
@@ -62,6 +64,12 @@ Routine BatViberationTest::ReleaseBall(Ref<Object> bal_) {
   co_await NextFrame{};
   const Vec3 forcePoint = -(bal_->up() - ForceSubtractor) * (ForceAmount_ + 3 * magnitude_ + 2);
   bal_->SetActive(true).Get<Body>()->AddImpulse(forcePoint);
+}
+
+float BatViberationTest::AngleInRad(Vec3 vec1, Vec3 vec2) { return std::atan2(vec2.y - vec1.y, vec2.x - vec1.x); }
+
+void BatViberationTest::getTheAngle(Vec3 bal_, Vec3 face_) const {
+  engine().log().Debug("{}", glm::degrees(AngleInRad(bal_, face_)));
 }
 
 void BenchBatPart::OnTrigger(const Contact& contact) {

@@ -43,6 +43,11 @@ class BatViberationTest final : public Component {
   void ControlSelectionOculus(int index_);
   void CreateNewBall(Vec3 contactPoint_);
 
+  // The slope from one point to another, seen along z.
+  static float AngleInRad(Vec3 vec1, Vec3 vec2);
+  // Logs that from the ball to the bat's face, in degrees.
+  void getTheAngle(Vec3 bal_, Vec3 face_) const;
+
   void OnStart() override;
 
  private:

@@ -16,11 +16,24 @@ namespace {
 
 using namespace theme;
 
-// Two players stand at the back of the stage, and leave its front to the pages' models.
+constexpr char kModelTag[] = "MenuModel";
+
+// Hides the stage's two players while a page shows a model of its own.
+class MakeWayForModel final : public Component {
+ public:
+  explicit MakeWayForModel(Object& pair) : pair_(pair) {}
+  void OnLateFrame() override { pair_->SetActive(!scene().FindWithTag(kModelTag)); }
+
+ private:
+  Link<Object> pair_;
+};
+
 Object& AddClassicStage(Object& root, const MenuTeams& teams) {
   Object& stage = root.CreateChild("MenuStage");
-  AddMenuPair(stage.CreateChild("Pair", {0.5f, 0, 1.7f}), teams.my_kit, teams.versus_kit);
-  stage.CreateChild("MenuCamera", {0.1f, 1.1f, -4.5f}, {0.5f, 23.5f, 0}).Add<Camera>(36);
+  Object& pair = stage.CreateChild("Pair", {0.54f, 0, 1.7f});
+  stage.Add<MakeWayForModel>(pair);
+  AddMenuPair(pair, teams.my_kit, teams.versus_kit);
+  stage.CreateChild("MenuCamera", {0.1f, 1.35f, -4.5f}, {4.2f, 23.5f, 0}).Add<Camera>(36);
   return stage;
 }
 
@@ -261,7 +274,7 @@ void ClassicShirt(const ClassicCast& cast, Parent parent, int pattern, const Pla
 Object& ClassicModel(Object& parent, std::string name, const TeamKit& kit, int look) {
   Object& body = parent.CreateChild(std::move(name), {0.36f, 0, 0}, {0, 175, 0});
   MakeFigure(body, {.outfit = Outfit::Batsman, .moves = "menu_batsman", .kit = kit, .look = look});
-  return body.SetActive(false);
+  return body.SetTag(kModelTag).SetActive(false);
 }
 
 void BuildClassicMenu(Scene& scene) {

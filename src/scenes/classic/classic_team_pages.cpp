@@ -164,12 +164,13 @@ Widget& AddTeamBoardPage(const ClassicCast& cast, ReadTeamsNameFromXML_& board, 
     cast.teams.badges.push_back(
         {.side = side, .flag = Flag(button, "Flag", 0, At(anchor::kLeft, 12, 0, 52, 39)), .full_name = button.label});
   }
+  Widget& beside_page = Group(page.root, "BesidePage", Inset(0, 0, 820, 0));
   board.links = {
       .temSelection_ = cast.teams.settings,
       .TeamSelectionBtns_ = sides,
       .TeamBoardTexts_ = AddPlayerBoard(page.body, "TeamBoardTexts_", Strip(86, 396, -2), {.columns = 2},
                                         [&board](int row) { board.PlayerSelectedBtn(row); }),
-      .SelectedPlayerName_ = Prompt(page.root, "SelectedPlayerName_", "", At(anchor::kBottomLeft, 56, -28, 350, 52)),
+      .SelectedPlayerName_ = Prompt(beside_page, "SelectedPlayerName_", "", At(anchor::kBottom, 0, -20, 350, 48)),
       .MyTeamCharacter_ = ClassicModel(models, "MyTeamCharacter_", cast.teams.my_kit, 5),
       .VersusTeamCharacter_ = ClassicModel(models, "VersusTeamCharacter_", cast.teams.versus_kit, 4),
   };

@@ -52,6 +52,16 @@ std::vector<Ref<Button>> AddSetting(Parent wing, int row, std::string caption, c
   return buttons;
 }
 
+// The middle one has the longest word.
+std::vector<Ref<Button>> WidenMiddle(std::vector<Ref<Button>> three) {
+  constexpr std::array kEdges{0.0f, 0.26f, 0.74f, 1.0f};
+  for (std::size_t i = 0; i < three.size(); ++i) {
+    three[i]->place = Share(kEdges[i], 0, kEdges[i + 1], 1, 4);
+    three[i]->label->size = 19;
+  }
+  return three;
+}
+
 HTCMainMenu::Side AddSide(const MenuParts& parts, WhichTeam which) {
   const bool mine = which == WhichTeam::My;
   const std::string heading = mine ? "YOUR TEAM" : "OPPONENT", number = mine ? "1" : "2";
@@ -204,7 +214,7 @@ void AddStartObjects(const MenuParts& parts, const HeadsetPlayer& player, Oppone
   Object& ball = player.tee_top.CreateChild("StartBtn").SetTag("StartBtn");
   ball.Add<Body>(kStillBody);
   AddBallLook(ball);
-  ball.CreateChild("StartLabel", Vec3(-0.03f, 0.17f, 0)).Add<TextMesh>("PLAY", 0.1f).color = kNight;
+  ball.CreateChild("StartLabel", Vec3(-0.045f, 0.16f, 0)).Add<TextMesh>("PLAY", 0.085f).color = kNight;
   for (const Ref<Object>& part : player.bat_parts) part->Add<MainMenuBat>(parts.menu);
 
   player.root.SetTag("Batsman").Add<Body>(kStillBody);
@@ -256,8 +266,8 @@ void BuildHeadsetMenu(Scene& scene) {
       .ModeBtns_ = AddSetting(wing, 2, "DIFFICULTY", "ModeBtns_", {"EASY", "HARD"},
                               [&menu](int hard) { menu.GameMode(hard ? "Hard" : "Easy"); }),
       .OculusControllButtons_ =
-          AddSetting(wing, 3, "IN YOUR HAND", "OculusControllButtons_", {"BAT 1", "CONTROLLER", "BAT 2"},
-                     [&menu](int controller) { menu.OculucControlSetting(controller); }),
+          WidenMiddle(AddSetting(wing, 3, "IN YOUR HAND", "OculusControllButtons_", {"BAT 1", "CONTROLLER", "BAT 2"},
+                                 [&menu](int controller) { menu.OculucControlSetting(controller); })),
       .ControllerBtns_ = AddSetting(wing, 4, "BATTING SCHEME", "ControllerBtns_", {"SWIPE", "ZONES"},
                                     [&menu](int scheme) { menu.ControllsFunc(scheme); }),
       .TotalGamePlayed_ = AddGamesPlayed(parts),

@@ -35,6 +35,12 @@ void AddBench(Scene& scene, const HeadsetPlayer& player) {
   };
 }
 
+// The address that the game was told to use, or else one of the system's.
+std::string ThisDevicesAddress(const Engine& engine) {
+  const std::string& chosen = engine.setup().address;
+  return chosen.empty() ? GetDeviceIp::GetIP(AddressFamily::IPv4).value_or("") : chosen;
+}
+
 void AddTestSenders(Parent panel) {
   Scene& scene = panel.object.scene();
   const int port = scene.engine().Shared<GameConfig>().bat_port;
@@ -42,7 +48,7 @@ void AddTestSenders(Parent panel) {
   scene.Create("UdpSender_").Add<UdpSender_>(port);
 
   Caption(panel, "THIS DEVICE", Strip(84, 24, 22));
-  Label(panel, "DeviceIp", GetDeviceIp::GetIP(AddressFamily::IPv4).value_or(""), Strip(108, 36, 22),
+  Label(panel, "DeviceIp", ThisDevicesAddress(scene.engine()), Strip(108, 36, 22),
         {.size = 26, .color = kGold, .align = TextAlign::Left});
   MenuButton(
       panel, "SendNetworkMessage", Icon::Wifi, "SEND TEST SIGNAL", Strip(162, 58, 22),

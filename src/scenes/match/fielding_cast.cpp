@@ -13,6 +13,7 @@
 #include "match/innings_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
+#include "scenes/decision_props.h"
 #include "scenes/field_figures.h"
 #include "scenes/field_setting.h"
 #include "scenes/match/match_cast.h"

@@ -56,7 +56,7 @@ void AddLoginCard(Picture& card, CricUserLogin& login, ScrollBar& ranking) {
   InputField& email = Field(form, "emailLogin", "User name or e-mail", Strip(4, 58));
   InputField& password = Field(form, "passwordLogin", "Password", Strip(74, 58));
   password.masked = true;
-  AddLoginStep(form, "UserLogin", "LOG IN", [&login] { login.UserLogin(); });
+  AddLoginStep(form, "UserLogin", "LOG IN", [&login] { login.CallUserLogin(); });
 
   Widget& scanner = AddLoginNotice(card, "qrcanUi", Icon::Camera, "This device cannot scan a QR code.");
   AddLoginStep(scanner, "CallAfterUserQrScanner", "CONTINUE", [&login] { login.CallAfterUserQrScanner(); });

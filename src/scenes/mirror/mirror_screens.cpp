@@ -1,8 +1,8 @@
-#include "art/props.h"
 #include "core/edition.h"
 #include "headset/headset_match.h"
 #include "headset/screen_effects.h"
 #include "platform/scene/engine.h"
+#include "scenes/decision_props.h"
 #include "scenes/mirror/mirror_parts.h"
 
 namespace wickora {

@@ -18,6 +18,7 @@
 #include "scenes/batting_end.h"
 #include "scenes/bowling_props.h"
 #include "scenes/camera_props.h"
+#include "scenes/decision_props.h"
 #include "scenes/field_figures.h"
 #include "scenes/field_setting.h"
 #include "scenes/older_vr/older_scenes.h"
@@ -30,7 +31,7 @@ namespace {
 
 // The keeper stands far enough back for a wide to be judged before he takes it.
 constexpr Vec3 kOlderKeepersPlace{-0.4f, 0, 14.5f};
-constexpr Vec3 kOlderNonStrikersPlace{2.3f, 0, -ground::kCreaseZ};
+constexpr Vec3 kOlderNonStrikersPlace{1.9f, 0, -ground::kCreaseZ};
 // As deep in his crease as the player may stand.
 constexpr Vec3 kPlayersStance{ground::kStrikerStance.x, 0, 6.4f};
 // These fielders set off late for a catch, so they stand where mistimed strokes come down.
@@ -122,9 +123,11 @@ Bowler& AddOlderBowler(const OlderStage& stage, const BowlerPart& part) {
                 .Target_ = stage.marker,
                 .StaringPoint_ = part.mark,
                 .WicketAnim_ = stage.stadium.striker_stumps};
-  figure.animator.Bind("ThrowBall", [&bowler] { bowler.ThrowBall(); });
   if constexpr (std::derived_from<Bowler, OlderPaceBowler>) {
+    figure.animator.Bind("ThrowBall", [&bowler] { bowler.ThrowBall(); });
     figure.animator.Bind("BallUthao", [&bowler] { bowler.BallUthao(); });
+  } else {
+    figure.animator.Bind("ThrowBall", [&bowler] { bowler.ThrowBallNow(); });
   }
   return bowler;
 }
@@ -239,7 +242,7 @@ void BuildBattingVr(Scene& scene) {
 
   auto& bowler = AddOlderBowler<BallThrowScriptOld>(stage, {"Bowler", "older_bowler", kPaceStartRightArm, 0, 4});
   bowler.links = {.VRManager_ = manager};
-  bowler.anim().Bind("LockMovingSpot", [&manager] { manager.LockPitchingSpot(); });
+  bowler.anim().Bind("LockMovingSpot", [&bowler] { bowler.LockMovingSpot(); });
 
   auto& batsman = stage.batting_end.batsman.SetPosition(kPlayersStance).Add<BatsmanVRManager>();
   batsman.links = {.manager_ = manager, .timing_bar = AddTimingBar(stage.controls)};
@@ -262,7 +265,7 @@ void BuildBowlingVr(Scene& scene) {
   marker.links = {.bowlerManager_ = manager, .ring = *stage.marker.children().front()};
 
   auto& pace = AddOlderBowler<AutomaticBowlingOld>(stage, {"Bowler", "older_bowler", kPaceStartRightArm, 180, 4});
-  pace.links = {.sliders = {desk.speed, desk.swing}, .BowlerBody_ = *pace.object().children().front()};
+  pace.links = {.sliders = {desk.speed, desk.swing}, .bowlingVRManager_ = manager};
   auto& spinner = AddOlderBowler<AutomaticSpinBowling>(stage, {"Spinner", "older_spinner", kSpinStartRightArm, 0, 7});
   spinner.links = {desk.speed, desk.swing};
 
@@ -271,6 +274,7 @@ void BuildBowlingVr(Scene& scene) {
 
   manager.links = {.autoBowl_ = pace,
                    .autoSpinBowl_ = spinner,
+                   .BowlerBody_ = *pace.object().children().front(),
                    .markerDrag_ = marker,
                    .slider_ = desk.speed,
                    .SwingSlider_ = desk.swing,

@@ -59,10 +59,12 @@ Object& AddReadyPrompt(Parent screen, std::string words) {
 }
 
 BowlingDesk AddBowlingDesk(Parent screen) {
-  Picture& desk = Panel(screen, "BowlingDesk", At(anchor::kBottomRight, -14, -10, 280, 244));
+  Picture& desk = Panel(screen, "BowlingDesk", At(anchor::kBottomRight, -14, -10, 280, 300));
   desk.corner_radius = 14;
   Caption(desk, "SPEED", At(18, 82, 90, 26));
   Caption(desk, "SWING / TURN", At(18, 160, 200, 26));
+  Label(desk, "DeskKeys", "Y / 4: pace or spin\nRight stick / 3 + arrows: sliders", Strip(236, 52, 12),
+        {.size = 16, .color = kMuted, .weight = FontWeight::Regular, .wraps = true});
   return {.type_buttons = {PushButton(desk, "FastBowlerFunc", "PACE", At(14, 14, 122, 54), {}, Tone::Quiet),
                            PushButton(desk, "SpinBowlerFunc", "SPIN", At(144, 14, 122, 54), {}, Tone::Quiet)},
           .speed = SliderBar(desk, "slider_", Strip(112, 36, 18), 0.5f),

@@ -33,7 +33,8 @@ constexpr ControlRow kBattingControlRows[] = {
 };
 constexpr ControlRow kBowlingControlRows[] = {
     {"Move the pitching spot", "Left stick", "Arrows"},
-    {"Pace or spin, speed and swing", "Touch the panel", "Mouse"},
+    {"Pace or spin", "Y", "4"},
+    {"Set the speed and the swing", "Right stick, or X + left stick", "3 + arrows"},
     {"Bowl", "B", "2 or Space"},
     {"Change the view", "A", "1"},
     {"Give up a ball after 8 seconds", "B", "2"},
@@ -61,7 +62,7 @@ void AddOpeningShot(Scene& scene) {
   AddOlderVrCommentary(scene);
 }
 
-void AddModeTile(Parent page, VRMainMenuTesting& menu, int index) {
+Button& AddModeTile(Parent page, VRMainMenuTesting& menu, int index) {
   const VrMode& mode = kVrModes[index];
   Button& tile = PushButton(
       page, "ModeButton" + std::to_string(index), mode.title, At(anchor::kBottom, index ? 186 : -186, -28, 348, 250),
@@ -70,19 +71,25 @@ void AddModeTile(Parent page, VRMainMenuTesting& menu, int index) {
   tile.label->size = 36;
   Symbol(tile, "Icon", mode.icon, At(anchor::kTop, 0, 30, 96, 96), kGold);
   Label(tile, "Summary", mode.summary, Strip(190, 32, 12), {.size = 19, .weight = FontWeight::Regular});
+  return tile;
 }
 
-void AddModePage(Parent screen, VRMainMenuTesting& menu) {
+std::array<Link<Button>, 2> AddModePage(Parent screen, VRMainMenuTesting& menu) {
   IconButton(screen, "BackButton", Icon::Left, At(28, 28, 62, 62), [&menu] { menu.BackButton(); });
   Picture& page = Panel(screen, "Modes", At(anchor::kCentre, 0, 10, 776, 420));
   Title(page, "Heading", "VR MATCH", Strip(24, 60), 48);
   Label(page, "Format", "Five overs a side, with a game-pad. Hit boundaries to score.", Strip(86, 34, 24),
         {.size = 21, .color = kMuted, .weight = FontWeight::Regular});
-  AddModeTile(page, menu, 0);
-  AddModeTile(page, menu, 1);
+  Prompt(screen, "KeysText", "A / 1: choose   ·   Back / Esc: back", At(anchor::kBottom, 0, -24, 400, 42)).size = 19;
+  return {AddModeTile(page, menu, 0), AddModeTile(page, menu, 1)};
 }
 
-Object& AddInstructionPanel(Parent screen, VRMainMenuTesting& menu, int index) {
+struct InstructionPanel {
+  Object& root;
+  Button& play;
+};
+
+InstructionPanel AddInstructionPanel(Parent screen, VRMainMenuTesting& menu, int index) {
   constexpr float kRowPitch = 46;
   const VrMode& mode = kVrModes[index];
   const DialogParts dialog = Dialog(screen, "Instructions_" + std::to_string(index), mode.title, 960, 536);
@@ -102,10 +109,10 @@ Object& AddInstructionPanel(Parent screen, VRMainMenuTesting& menu, int index) {
   PushButton(
       dialog.body, "BackBtnOnInstructions", "BACK", At(anchor::kBottomLeft, 0, 0, 220, 70),
       [&menu, &panel] { menu.BackBtnOnInstructions(panel); }, Tone::Quiet);
-  PushButton(
+  Button& play = PushButton(
       dialog.body, "NextBtnOnInstruction", "PLAY", At(anchor::kBottomRight, 0, 0, 220, 70),
       [&menu, &mode] { menu.NextBtnOnInstruction(mode.scene); }, Tone::Primary);
-  return panel.SetActive(false);
+  return {panel.SetActive(false), play};
 }
 
 struct GetReadyPanel {
@@ -129,18 +136,20 @@ void BuildVrMenu(Scene& scene) {
   auto& menu = scene.Create("VRMenuManager").Add<VRMainMenuTesting>();
   AddOpeningShot(scene);
   Canvas& screen = Screen(scene, "MenuScreen");
-  AddModePage(screen, menu);
-  Object& batting = AddInstructionPanel(screen, menu, 0);
-  Object& bowling = AddInstructionPanel(screen, menu, 1);
+  const auto modes = AddModePage(screen, menu);
+  const InstructionPanel batting = AddInstructionPanel(screen, menu, 0);
+  const InstructionPanel bowling = AddInstructionPanel(screen, menu, 1);
   Text& status = Label(screen, "GamePadStatusText_", "", At(anchor::kCentre, 0, 209, 440, 40),
                        {.size = 19, .color = kMuted, .weight = FontWeight::Regular});
   const GetReadyPanel get_ready = AddGetReadyPanel(screen);
   menu.links = {.loading_ = BuildLoadingScreen(scene),
-                .Instructions_ = {batting, bowling},
+                .Instructions_ = {batting.root, bowling.root},
                 .LoadingPanel_ = get_ready.root,
                 .GreenBGLoading_ = get_ready.backdrop,
                 .GamePadStatusText_ = status,
                 .GamePadStatuses_ = {"Game-pad connected", "No game-pad connected: use the keyboard"}};
+  menu.object().Add<VrMenuPad>().links = {
+      .modes = modes, .play_buttons = {batting.play, bowling.play}, .loading_panel = get_ready.root};
 }
 
 }  // namespace wickora
