@@ -95,7 +95,8 @@ void GameWindow::Run() {
 
 void GameWindow::Present(float picture_seconds) {
   desktop_->speaker.Follow();
-  desktop_->renderer.smooth_edges = desktop_->governor.AllowsSmoothing(picture_seconds);
+  // The very first picture comes sooner without.
+  desktop_->renderer.smooth_edges = desktop_->governor.AllowsSmoothing(picture_seconds) && std::exchange(shown_, true);
   desktop_->renderer.Draw(engine_.scene(), engine_.Shared<Ui>().Draw(), desktop_->size, 0);
   SDL_GL_SwapWindow(desktop_->window.handle());
 }

@@ -37,6 +37,7 @@ class GameWindow {
 
   Engine& engine_;
   std::unique_ptr<Desktop> desktop_;
+  bool shown_ = false;
   bool minimised_ = false;
 };
 

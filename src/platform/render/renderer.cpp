@@ -83,22 +83,21 @@ void Renderer::Draw(const Scene& scene, const UiDrawList& interface, glm::ivec2 
 }
 
 void Renderer::DrawScene(const Scene& scene, glm::ivec2 size, unsigned framebuffer) {
+  // The target is slow to make, so it is made ahead of the first camera and kept when smoothing is given up.
+  const bool smooth = smooth_edges && passes_->can_resolve;
+  std::optional<gl::Target>& multisampled = passes_->multisampled;
+  if (smooth && (!multisampled || multisampled->size() != size)) multisampled.emplace(size, kSamples, true);
+
   const std::vector<const Camera*> cameras = CamerasToDraw(scene);
   counts_.camera = cameras.empty() ? "" : cameras.front()->object().name();
   if (cameras.empty()) return ClearToBlack(framebuffer);
 
-  std::optional<gl::Target>& multisampled = passes_->multisampled;
-  if (!smooth_edges || !passes_->can_resolve) {
-    multisampled.reset();
-  } else if (!multisampled || multisampled->size() != size) {
-    multisampled.emplace(size, kSamples, true);
-  }
-  const GLuint canvas = multisampled ? multisampled->framebuffer() : framebuffer;
+  const GLuint canvas = smooth ? multisampled->framebuffer() : framebuffer;
   glBindFramebuffer(GL_FRAMEBUFFER, canvas);
   if (cameras.front()->viewport.size() != Vec2(1)) ClearToBlack(canvas);
   for (const Camera* camera : cameras) passes_->scene.Draw(scene, *camera, size);
   glDisable(GL_SCISSOR_TEST);
-  if (!multisampled) return;
+  if (!smooth) return;
 
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
   glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);

@@ -1,12 +1,42 @@
 #include "platform/render/gpu/art_cache.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstddef>
 
 #include "platform/parallel.h"
 
 namespace wickora {
 namespace {
+
+constexpr std::size_t kSectors = 16;
+constexpr float kLeastRadiusForSectors = 50;
+constexpr std::size_t kFewestIndicesForSectors = 3000;
+
+BoundingSphere SphereAround(const std::vector<Vertex>& vertices) {
+  if (vertices.empty()) return {};
+  Vec3 low = vertices.front().position, high = low;
+  for (const Vertex& vertex : vertices) {
+    low = glm::min(low, vertex.position);
+    high = glm::max(high, vertex.position);
+  }
+  BoundingSphere sphere{(low + high) * 0.5f};
+  for (const Vertex& vertex : vertices) sphere.radius = std::max(sphere.radius, glm::distance(sphere.centre, vertex.position));
+  return sphere;
+}
+
+// The triangles' indices, by their bearing from the mesh's origin.
+std::array<std::vector<std::uint32_t>, kSectors> SortedByBearing(const MeshData& data) {
+  std::array<std::vector<std::uint32_t>, kSectors> sectors;
+  for (auto corner = data.indices.begin(); corner != data.indices.end(); corner += 3) {
+    const Vec3 place = data.vertices[*corner].position;
+    const float turns = std::atan2(place.x, place.z) / glm::two_pi<float>() + 1;
+    std::vector<std::uint32_t>& sector = sectors[static_cast<std::size_t>(turns * kSectors) % kSectors];
+    sector.insert(sector.end(), corner, corner + 3);
+  }
+  return sectors;
+}
 
 template <class T>
 void AddOnce(std::vector<T>& list, const T& item) {
@@ -24,16 +54,19 @@ GpuMesh::GpuMesh()
                                 {1, GL_FLOAT, offsetof(Vertex, blend)}}) {}
 
 void GpuMesh::Fill(const MeshData& data, GLenum usage) {
-  geometry.Fill(data.vertices, data.indices, usage);
-  if (data.vertices.empty()) return;
-  Vec3 low = data.vertices.front().position, high = low;
-  for (const Vertex& vertex : data.vertices) {
-    low = glm::min(low, vertex.position);
-    high = glm::max(high, vertex.position);
+  bounds = SphereAround(data.vertices);
+  sectors.clear();
+  if (bounds.radius < kLeastRadiusForSectors || data.indices.size() < kFewestIndicesForSectors) {
+    return geometry.Fill(data.vertices, data.indices, usage);
   }
-  centre = (low + high) * 0.5f;
-  radius = 0;
-  for (const Vertex& vertex : data.vertices) radius = std::max(radius, glm::distance(centre, vertex.position));
+  std::vector<std::uint32_t> indices;
+  for (const std::vector<std::uint32_t>& sector : SortedByBearing(data)) {
+    std::vector<Vertex> corners;
+    for (const std::uint32_t index : sector) corners.push_back(data.vertices[index]);
+    sectors.push_back({indices.size(), sector.size(), SphereAround(corners)});
+    indices.insert(indices.end(), sector.begin(), sector.end());
+  }
+  geometry.Fill(data.vertices, indices, usage);
 }
 
 void ArtCache::Order(const MeshRef& mesh) {

@@ -9,14 +9,26 @@
 
 namespace wickora {
 
-// A mesh on the GPU, with the sphere around it.
+struct BoundingSphere {
+  Vec3 centre{0};
+  float radius = 0;
+};
+
+// A mesh on the GPU.
 struct GpuMesh {
+  // A run of triangles that is left out when it is not in view.
+  struct Sector {
+    std::size_t first_index, index_count;
+    BoundingSphere bounds;
+  };
+
   GpuMesh();
   void Fill(const MeshData& data, GLenum usage);
 
   gl::Geometry geometry;
-  Vec3 centre{0};
-  float radius = 0;
+  BoundingSphere bounds;
+  // Only for a mesh as wide as the stands, of which a camera sees little at a time.
+  std::vector<Sector> sectors;
 };
 
 // The GPU's copies of meshes and textures, each kept as long as its original lives.

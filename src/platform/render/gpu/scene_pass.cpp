@@ -102,7 +102,7 @@ Mat4 ScenePass::ModelMatrix(const MeshRenderer& renderer, const GpuMesh& mesh) c
     model[3] = Vec4(position, 1);
   }
   if (renderer.least_screen_share > 0) {
-    const float radius = mesh.radius * LargestScale(model);
+    const float radius = mesh.bounds.radius * LargestScale(model);
     const float growth = std::max(1.0f, renderer.least_screen_share / view_.ScreenShare(position, radius));
     model = glm::scale(model, Vec3(growth));
     // What has grown must not sink into the grass.
@@ -114,8 +114,8 @@ Mat4 ScenePass::ModelMatrix(const MeshRenderer& renderer, const GpuMesh& mesh) c
 void ScenePass::Collect(const MeshRenderer& renderer) {
   const GpuMesh& simple = art_.Get(renderer.simple_mesh ? renderer.simple_mesh : renderer.mesh);
   const Mat4 model = ModelMatrix(renderer, simple);
-  const Vec3 centre(model * Vec4(simple.centre, 1));
-  const float radius = simple.radius * LargestScale(model);
+  const Vec3 centre(model * Vec4(simple.bounds.centre, 1));
+  const float radius = simple.bounds.radius * LargestScale(model);
   const float reach = renderer.skin ? radius * kPosedReach : radius;
 
   const bool seen = view_.Sees(centre, reach);
@@ -193,9 +193,23 @@ void ScenePass::DrawItem(const Item& item, int features) {
 
   gl::Switch(GL_CULL_FACE, !material.two_sided);
   glFrontFace(glm::determinant(glm::mat3(item.model)) < 0 ? GL_CCW : GL_CW);
-  item.mesh->geometry.Draw(0, item.mesh->geometry.index_count());
-  ++counts_.calls;
-  counts_.triangles += static_cast<int>(item.mesh->geometry.index_count() / 3);
+  DrawTriangles(item);
+}
+
+// Neighbouring sectors that are in view go in one call.
+void ScenePass::DrawTriangles(const Item& item) {
+  const auto draw = [&](std::size_t first, std::size_t end) {
+    if (first == end) return;
+    item.mesh->geometry.Draw(first, end - first);
+    ++counts_.calls;
+    counts_.triangles += static_cast<int>((end - first) / 3);
+  };
+  std::size_t first = 0;
+  for (const auto& [first_index, index_count, bounds] : item.mesh->sectors) {
+    if (view_.Sees(item.model * Vec4(bounds.centre, 1), bounds.radius * LargestScale(item.model))) continue;
+    draw(std::exchange(first, first_index + index_count), first_index);
+  }
+  draw(first, item.mesh->geometry.index_count());
 }
 
 }  // namespace wickora

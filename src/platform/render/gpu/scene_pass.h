@@ -50,6 +50,7 @@ class ScenePass {
   void DrawShadows();
   void DrawDynamicMeshes(const Scene& scene, const Camera& camera);
   void DrawItem(const Item& item, int features = 0);
+  void DrawTriangles(const Item& item);
 
   ArtCache& art_;
   DrawCounts& counts_;
