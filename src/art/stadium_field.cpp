@@ -153,13 +153,19 @@ void BuildRope(MeshBuilder& mesh, const StadiumStyle& style) {
 
 }  // namespace
 
-void AddFieldLook(Object& ground, const StadiumStyle& style) {
+TextureRef GrassTexture() { return MakeTexture(PaintGrass, true); }
+
+TextureRef PitchTexture(const StadiumStyle& style) {
+  return MakeTexture([style] { return PaintPitch(style); });
+}
+
+void AddFieldLook(Object& ground, const StadiumStyle& style, const TextureRef& grass, const TextureRef& pitch) {
   AddShape(ground, "Turf", [style](MeshBuilder& mesh) { BuildTurf(mesh, style); },
-           {.texture = MakeTexture(PaintGrass, true)})
+           {.texture = grass})
       .object()
       .Add<Backdrop>();
   AddShape(ground, "Pitch", [](MeshBuilder& mesh) { mesh.Tile({}, kPitchSize); },
-           {.texture = MakeTexture([style] { return PaintPitch(style); })})
+           {.texture = pitch})
       .object()
       .Add<Backdrop>();
   AddShape(ground, "Creases", BuildCreases, {.opacity = Opacity::Blended});

@@ -93,13 +93,15 @@ void BuildSurroundings(MeshBuilder& mesh, const StadiumStyle& style) {
 
 }  // namespace
 
-Object& AddSkyLook(Object& parent, const StadiumStyle& style) {
+TextureRef CloudTexture() { return MakeTexture(PaintClouds); }
+
+Object& AddSkyLook(Object& parent, const StadiumStyle& style, const TextureRef& clouds) {
   AddShape(parent, "Dome", [style](MeshBuilder& mesh) { BuildDome(mesh, style); }, {.lit = false})
       .object()
       .Add<Backdrop>();
   AddShape(parent, "Surroundings", [style](MeshBuilder& mesh) { BuildSurroundings(mesh, style); });
   const Material cloud{
-      .texture = MakeTexture(PaintClouds), .color = style.cloud, .opacity = Opacity::Blended, .lit = false};
+      .texture = clouds, .color = style.cloud, .opacity = Opacity::Blended, .lit = false};
   return AddShape(parent, "Clouds", BuildClouds, cloud).object();
 }
 

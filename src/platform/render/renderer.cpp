@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/render/camera.h"
+#include "platform/render/dynamic_mesh.h"
 #include "platform/render/gpu/scene_pass.h"
 #include "platform/render/gpu/ui_pass.h"
 #include "platform/render/mesh_renderer.h"
@@ -34,12 +35,13 @@ std::vector<const Camera*> CamerasToDraw(const Scene& scene) {
 
 // Also what is hidden for now, which would otherwise stall the picture in which it first shows.
 void MakeArt(ArtCache& art, const Scene& scene, const UiDrawList& interface) {
-  art.DropOrphans();
+  art.BeginPicture();
   scene.ForEach<MeshRenderer>([&](const MeshRenderer& renderer) {
     art.Order(renderer.mesh);
     art.Order(renderer.simple_mesh);
     if (renderer.material) art.Order(renderer.material->texture);
   });
+  scene.ForEach<DynamicMesh>([&](const DynamicMesh& dynamic) { art.Order(dynamic.material.texture); });
   scene.ForEach<SpareTextures>([&](const SpareTextures& spares) {
     for (const TextureRef& texture : spares.textures) art.Order(texture);
   });

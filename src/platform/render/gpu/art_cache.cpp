@@ -10,6 +10,8 @@
 namespace wickora {
 namespace {
 
+constexpr std::size_t kPixelsOfALargeTexture = 80'000;
+
 constexpr std::size_t kSectors = 16;
 constexpr float kLeastRadiusForSectors = 50;
 constexpr std::size_t kFewestIndicesForSectors = 3000;
@@ -74,12 +76,18 @@ void ArtCache::Order(const MeshRef& mesh) {
 }
 
 void ArtCache::Order(const TextureRef& texture) {
-  if (texture && !textures_.contains(texture.get())) AddOnce(ordered_textures_, texture);
+  if (const auto found = textures_.find(texture.get()); found != textures_.end()) {
+    found->second.ordered = true;
+  } else if (texture) {
+    AddOnce(ordered_textures_, texture);
+  }
 }
 
 void ArtCache::MakeOrdered() {
   const std::vector<MeshRef> meshes = std::exchange(ordered_meshes_, {});
   const std::vector<TextureRef> textures = std::exchange(ordered_textures_, {});
+  if (!textures.empty()) std::erase_if(textures_, [](auto& entry) { return entry.second.large && !entry.second.ordered; });
+
   std::vector<gl::Levels> painted(textures.size());
   InParallel(textures.size() + meshes.size(), [&](std::size_t job) {
     if (job < textures.size()) {
@@ -91,11 +99,12 @@ void ArtCache::MakeOrdered() {
   });
 
   for (std::size_t i = 0; const TextureRef& texture : textures) {
-    textures_.emplace(texture.get(),
-                      Entry<gl::TextureName>{texture, gl::Upload(std::exchange(painted[i++], {}), texture->repeats)});
+    const gl::Levels levels = std::move(painted[i++]);
+    const bool large = levels.front().pixels.size() >= kPixelsOfALargeTexture;
+    textures_.emplace(texture.get(), TextureCopy{texture, gl::Upload(levels, texture->repeats), large});
   }
   for (const MeshRef& mesh : meshes) {
-    meshes_.emplace(mesh.get(), Entry<GpuMesh>{mesh}).first->second.copy.Fill(mesh->Get(), GL_STATIC_DRAW);
+    meshes_.emplace(mesh.get(), MeshCopy{mesh}).first->second.mesh.Fill(mesh->Get(), GL_STATIC_DRAW);
     mesh->Forget();
   }
 }
@@ -103,13 +112,14 @@ void ArtCache::MakeOrdered() {
 GLuint ArtCache::Get(const TextureRef& texture) {
   Order(texture);
   MakeOrdered();
-  return textures_.at(texture.get()).copy;
+  return textures_.at(texture.get()).name;
 }
 
-void ArtCache::DropOrphans() {
+void ArtCache::BeginPicture() {
   const auto orphaned = [](const auto& entry) { return entry.second.original.expired(); };
   std::erase_if(meshes_, orphaned);
   std::erase_if(textures_, orphaned);
+  for (auto& [texture, copy] : textures_) copy.ordered = false;
 }
 
 }  // namespace wickora

@@ -31,27 +31,36 @@ struct GpuMesh {
   std::vector<Sector> sectors;
 };
 
-// The GPU's copies of meshes and textures, each kept as long as its original lives.
+// The GPU's copies of meshes and textures, each kept as long as its original lives. Only a large texture may go
+// sooner: it makes way for new art unless it was ordered for this picture.
 class ArtCache {
  public:
+  // Drops the copies whose originals are gone.
+  void BeginPicture();
+
   // Notes those that have no copy yet, so that MakeOrdered can build and paint them side by side on all the cores.
   void Order(const MeshRef& mesh);
   void Order(const TextureRef& texture);
   void MakeOrdered();
 
   // A mesh must have been made; a texture is made now if need be.
-  const GpuMesh& Get(const MeshRef& mesh) const { return meshes_.at(mesh.get()).copy; }
+  const GpuMesh& Get(const MeshRef& mesh) const { return meshes_.at(mesh.get()).mesh; }
   GLuint Get(const TextureRef& texture);
-  void DropOrphans();
 
  private:
-  template <class Copy>
-  struct Entry {
-    std::weak_ptr<const void> original;
-    Copy copy;
+  struct MeshCopy {
+    std::weak_ptr<const Mesh> original;
+    GpuMesh mesh;
   };
-  std::unordered_map<const Mesh*, Entry<GpuMesh>> meshes_;
-  std::unordered_map<const Texture*, Entry<gl::TextureName>> textures_;
+  struct TextureCopy {
+    std::weak_ptr<const Texture> original;
+    gl::TextureName name;
+    bool large;
+    bool ordered = true;
+  };
+
+  std::unordered_map<const Mesh*, MeshCopy> meshes_;
+  std::unordered_map<const Texture*, TextureCopy> textures_;
   std::vector<MeshRef> ordered_meshes_;
   std::vector<TextureRef> ordered_textures_;
 };
