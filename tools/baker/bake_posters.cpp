@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     for (int poster = 0; poster < kPosterCount; ++poster) {
       const std::filesystem::path file = std::filesystem::path(argv[1]) / PosterAsset(poster);
       std::filesystem::create_directories(file.parent_path());
-      SavePng(PaintPoster(poster, 960), file);
+      SavePng(PaintPoster(poster, 480), file);
     }
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/audio/audio_source.h"
 #include "platform/scene/engine.h"
@@ -18,8 +19,14 @@ constexpr float kHeadroom = 0.75f;
 // A sound that is cut off is faded, or it would click.
 constexpr int kFadeMilliseconds = 60;
 
+constexpr std::uintmax_t kLeastBytesStreamed = 2 << 20;
 // Of sounds that are not playing, so much is kept in memory.
-constexpr std::size_t kIdleBytesKept = 2 << 20;
+constexpr std::size_t kIdleBytesKept = 1 << 20;
+
+bool IsLong(const std::string& clip_path) {
+  std::error_code error;
+  return std::filesystem::file_size(ClipFile(clip_path), error) >= kLeastBytesStreamed && !error;
+}
 
 void IgnoreComplaint(const char*, int, const char*, int, const char*, ...) {}
 
@@ -33,7 +40,7 @@ void QuietenAlsa() {
 
 }  // namespace
 
-Speaker::Speaker(Engine& engine) : engine_(engine) {
+Speaker::Speaker(Engine& engine) : engine_(engine), stream_(nullptr, Mix_FreeMusic) {
   QuietenAlsa();
   open_ = Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0;
   if (open_) {
@@ -44,6 +51,8 @@ Speaker::Speaker(Engine& engine) : engine_(engine) {
 }
 
 Speaker::~Speaker() {
+  if (open_) Mix_HaltMusic();
+  stream_.reset();
   chunks_.clear();
   if (open_) Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -51,7 +60,7 @@ Speaker::~Speaker() {
 
 void Speaker::Follow() {
   if (!open_) return;
-  for (int channel = 0; channel < kChannels; ++channel) Update(channel);
+  for (int channel = 0; channel <= kStream; ++channel) Update(channel);
   engine_.scene().ForEach<AudioSource>([this](AudioSource& source) {
     const auto serves_it = [&](const Voice& voice) { return voice.source.get() == &source; };
     if (source.IsPlaying() && std::ranges::none_of(voices_, serves_it)) Begin(source);
@@ -59,28 +68,43 @@ void Speaker::Follow() {
 }
 
 void Speaker::Hold() {
-  if (open_) Mix_Pause(-1);
+  for (int channel = 0; open_ && channel <= kStream; ++channel) Pause(channel);
+}
+
+bool Speaker::Sounding(int channel) { return channel == kStream ? Mix_PlayingMusic() : Mix_Playing(channel); }
+
+void Speaker::Pause(int channel) { channel == kStream ? Mix_PauseMusic() : Mix_Pause(channel); }
+
+void Speaker::Resume(int channel) { channel == kStream ? Mix_ResumeMusic() : Mix_Resume(channel); }
+
+void Speaker::Stop(int channel) {
+  if (channel == kStream) {
+    Mix_PausedMusic() ? Mix_HaltMusic() : Mix_FadeOutMusic(kFadeMilliseconds);
+  } else {
+    Mix_Paused(channel) ? Mix_HaltChannel(channel) : Mix_FadeOutChannel(channel, kFadeMilliseconds);
+  }
 }
 
 void Speaker::Update(int channel) {
   Voice& voice = voices_[channel];
-  if (voice.start == 0) return Mix_Resume(channel);
+  if (voice.start == 0) return Resume(channel);
   const AudioSource* source = voice.source.get();
   if (!source || source->starts() != voice.start || source->state() == AudioSource::State::Stopped) {
-    Mix_Paused(channel) ? Mix_HaltChannel(channel) : Mix_FadeOutChannel(channel, kFadeMilliseconds);
+    Stop(channel);
     voice = {};
   } else if (source->state() == AudioSource::State::Paused) {
-    Mix_Pause(channel);
-  } else if (source->IsPlaying() || Mix_Playing(channel)) {
+    Pause(channel);
+  } else if (source->IsPlaying() || Sounding(channel)) {
     // The device's clock and the game's drift apart: a clip is neither cut short nor begun twice for that.
     SetVolume(channel, *source);
-    Mix_Resume(channel);
+    Resume(channel);
   } else {
     voice = {};
   }
 }
 
 void Speaker::Begin(AudioSource& source) {
+  if (voices_[kStream].start == 0 && source.loop && IsLong(source.started_clip().path)) return BeginStream(source);
   for (int channel = 0; channel < kChannels; ++channel) {
     if (voices_[channel].start != 0 || Mix_Playing(channel)) continue;
     voices_[channel] = {source, source.starts()};
@@ -91,9 +115,21 @@ void Speaker::Begin(AudioSource& source) {
   }
 }
 
+void Speaker::BeginStream(AudioSource& source) {
+  const std::string& path = source.started_clip().path;
+  voices_[kStream] = {source, source.starts()};
+  Mix_HaltMusic();
+  stream_.reset(Mix_LoadMUS(ClipFile(path).c_str()));
+  SetVolume(kStream, source);
+  if (!stream_ || Mix_PlayMusic(stream_.get(), -1) != 0) {
+    engine_.log().Error("cannot play the music \"{}\": {}", path, Mix_GetError());
+  }
+}
+
 void Speaker::SetVolume(int channel, const AudioSource& source) {
   const bool heard = !engine_.Shared<AudioListener>().paused && source.volume > 0;
-  Mix_Volume(channel, heard ? static_cast<int>(std::min(source.volume, 1.0f) * kHeadroom * MIX_MAX_VOLUME) : 0);
+  const int volume = heard ? static_cast<int>(std::min(source.volume, 1.0f) * kHeadroom * MIX_MAX_VOLUME) : 0;
+  channel == kStream ? Mix_VolumeMusic(volume) : Mix_Volume(channel, volume);
 }
 
 void Speaker::ForgetIdleSamples() {

@@ -9,6 +9,7 @@
 #include "platform/scene/ref.h"
 
 struct Mix_Chunk;
+struct _Mix_Music;
 
 namespace wickora {
 
@@ -35,17 +36,26 @@ class Speaker {
   };
   using Chunk = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
   static constexpr int kChannels = 24;
+  // One voice more stands for the mixer's stream, which reads a long piece from its file as it plays.
+  static constexpr int kStream = kChannels;
+
+  static bool Sounding(int channel);
+  static void Pause(int channel);
+  static void Resume(int channel);
+  static void Stop(int channel);
 
   void Update(int channel);
   void Begin(AudioSource& source);
+  void BeginStream(AudioSource& source);
   void SetVolume(int channel, const AudioSource& source);
   void ForgetIdleSamples();
   Mix_Chunk* Samples(const std::string& path);
 
   Engine& engine_;
   bool open_ = false;
-  std::array<Voice, kChannels> voices_;
+  std::array<Voice, kChannels + 1> voices_;
   std::unordered_map<std::string, Chunk> chunks_;
+  std::unique_ptr<_Mix_Music, void (*)(_Mix_Music*)> stream_;
 };
 
 }  // namespace wickora
