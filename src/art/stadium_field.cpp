@@ -160,12 +160,10 @@ TextureRef PitchTexture(const StadiumStyle& style) {
 }
 
 void AddFieldLook(Object& ground, const StadiumStyle& style, const TextureRef& grass, const TextureRef& pitch) {
-  AddShape(ground, "Turf", [style](MeshBuilder& mesh) { BuildTurf(mesh, style); },
-           {.texture = grass})
+  AddShape(ground, "Turf", [style](MeshBuilder& mesh) { BuildTurf(mesh, style); }, {.texture = grass})
       .object()
       .Add<Backdrop>();
-  AddShape(ground, "Pitch", [](MeshBuilder& mesh) { mesh.Tile({}, kPitchSize); },
-           {.texture = pitch})
+  AddShape(ground, "Pitch", [](MeshBuilder& mesh) { mesh.Tile({}, kPitchSize); }, {.texture = pitch})
       .object()
       .Add<Backdrop>();
   AddShape(ground, "Creases", BuildCreases, {.opacity = Opacity::Blended});

@@ -100,8 +100,7 @@ Object& AddSkyLook(Object& parent, const StadiumStyle& style, const TextureRef& 
       .object()
       .Add<Backdrop>();
   AddShape(parent, "Surroundings", [style](MeshBuilder& mesh) { BuildSurroundings(mesh, style); });
-  const Material cloud{
-      .texture = clouds, .color = style.cloud, .opacity = Opacity::Blended, .lit = false};
+  const Material cloud{.texture = clouds, .color = style.cloud, .opacity = Opacity::Blended, .lit = false};
   return AddShape(parent, "Clouds", BuildClouds, cloud).object();
 }
 

@@ -79,6 +79,34 @@ TEST_F(RenderTest, AnInsetIsDrawnOverTheMainViewAndSeesOnlyItsLayers) {
   EXPECT_TRUE(Shows(picture, 75, 88, kRed));
 }
 
+TEST_F(RenderTest, AWideRingShowsWhicheverWayTheCameraTurns) {
+  const auto ring = [] {
+    const auto wall = [](Vec2 at) { return Vertex{FromYaw(at.x * 360) * Vec3(0, 20 - 40 * at.y, 80)}; };
+    return MeshBuilder().Sheet(1000, 1, wall).Finish();
+  };
+  scene_.Create("ring").Add<MeshRenderer>(MakeMesh(ring), MakeMaterial({.color = kRed, .lit = false}));
+  for (float yaw = 0; yaw < 360; yaw += 50) {
+    camera_.object().SetEuler({0, yaw, 0});
+    const Image picture = Draw();
+    for (const int x : {0, 50, 99}) EXPECT_TRUE(Shows(picture, x, 50, kRed)) << yaw;
+    EXPECT_LT(offscreen_.renderer().counts().triangles, 1000);
+  }
+}
+
+TEST_F(RenderTest, ALargeTextureIsPaintedOnceUntilItHasMadeWayForAnother) {
+  int paintings = 0;
+  const auto poster = [&](Color color) {
+    const auto paint = [&, color] { return ++paintings, Painter(512, 512, color).Finish(); };
+    return UiDrawList{{UiBox{.rect = {{0, 0}, {100, 100}}, .texture = MakeTexture(paint)}}};
+  };
+  const UiDrawList red = poster(kRed), blue = poster(kBlue);
+  for (const UiDrawList& shown : {red, UiDrawList(), red}) Draw(shown);
+  EXPECT_EQ(paintings, 1);
+  EXPECT_TRUE(Shows(Draw(blue), 50, 50, kBlue));
+  EXPECT_TRUE(Shows(Draw(red), 50, 50, kRed));
+  EXPECT_EQ(paintings, 3);
+}
+
 TEST_F(RenderTest, BoxesAreRoundedBorderedAndClipped) {
   const UiBox box{
       .rect = {{10, 10}, {90, 60}}, .color = kRed, .corner_radius = 20, .border_width = 4, .border_color = kBlue};

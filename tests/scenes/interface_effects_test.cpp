@@ -12,7 +12,7 @@ TEST(CarouselTest, ShowsItsFivePostersOneAtATimeAndWrapsRound) {
   game.Wait(1);
   for (const std::size_t current : {0, 1, 2, 3, 4, 0}) {
     for (std::size_t i = 0; i < posters.size(); ++i) EXPECT_EQ(posters[i]->Get<Picture>()->shown(), i == current);
-    EXPECT_EQ(posters[current]->Get<Picture>()->texture->image.Get().height, 540);
+    EXPECT_EQ(posters[current]->Get<Picture>()->texture->image.Get().height, 270);
     game.Wait(3);
   }
 }

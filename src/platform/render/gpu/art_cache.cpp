@@ -24,7 +24,8 @@ BoundingSphere SphereAround(const std::vector<Vertex>& vertices) {
     high = glm::max(high, vertex.position);
   }
   BoundingSphere sphere{(low + high) * 0.5f};
-  for (const Vertex& vertex : vertices) sphere.radius = std::max(sphere.radius, glm::distance(sphere.centre, vertex.position));
+  for (const Vertex& vertex : vertices)
+    sphere.radius = std::max(sphere.radius, glm::distance(sphere.centre, vertex.position));
   return sphere;
 }
 
@@ -86,7 +87,8 @@ void ArtCache::Order(const TextureRef& texture) {
 void ArtCache::MakeOrdered() {
   const std::vector<MeshRef> meshes = std::exchange(ordered_meshes_, {});
   const std::vector<TextureRef> textures = std::exchange(ordered_textures_, {});
-  if (!textures.empty()) std::erase_if(textures_, [](auto& entry) { return entry.second.large && !entry.second.ordered; });
+  if (!textures.empty())
+    std::erase_if(textures_, [](auto& entry) { return entry.second.large && !entry.second.ordered; });
 
   std::vector<gl::Levels> painted(textures.size());
   InParallel(textures.size() + meshes.size(), [&](std::size_t job) {
