@@ -223,6 +223,27 @@ TEST(OlderMatch, ThePadWorksTheBowlingDeskUntilTheRunUp) {
   EXPECT_EQ(player.Text("SpeedValueText_"), "110.0kpmh");
 }
 
+TEST(OlderMatch, ABlockSoftensOnlyItsOwnStroke) {
+  PadPlayer player("BowlingVR");
+  player.game.settings().SetInt("TotalOvers", 5);
+  int blocks = 0, full_strokes_after_a_block = 0;
+  for (int ball = 0; ball < 24; ++ball) {
+    player.Push(Axis::Vertical, 1, 90);
+    player.Push(Axis::Horizontal, -1, 15);
+    player.Deliver();
+    player.game.StepUntil([&] { return !player.game.Ball() || player.game.Ball()->struck; }, 2);
+    const BallScript* struck = BallInPlay(player.game.engine().scene());
+    if (struck && struck->HittedWithBat_) {
+      const float impulse = glm::length(struck->body().velocity()) * struck->body().mass;
+      EXPECT_NEAR(impulse, struck->Hitted_ ? 20.0f / 3 : 20, 1);
+      blocks += struck->Hitted_;
+      full_strokes_after_a_block += blocks > 0 && !struck->Hitted_;
+    }
+    player.PlayOut();
+  }
+  EXPECT_GT(full_strokes_after_a_block, 0);
+}
+
 TEST(OlderMatch, TheComputersStrokeFollowsLengthLineAndSwing) {
   using enum ShotName;
   struct Case {
