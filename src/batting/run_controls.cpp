@@ -9,6 +9,7 @@
 #include "core/settings_keys.h"
 #include "fielding/wicket_keeper.h"
 #include "match/innings_manager.h"
+#include "match/innings_rules.h"
 #include "platform/input/input.h"
 #include "platform/scene/engine.h"
 #include "platform/storage/stored_settings.h"
@@ -51,14 +52,17 @@ bool RunControls::CanCancel() const {
   return links->striker_runner->CanCancelRun() && links->non_striker->CanCancelRun();
 }
 
+// A two-device match has no dive, and neither gives the run hint nor uses it up.
+bool RunControls::OnOneDevice() const { return !links->manager_->rules().two_devices; }
+
 void RunControls::ShowButtons() {
   const NonStrikerBatsman& striker = *links->striker_runner;
   const NonStrikerBatsman& non_striker = *links->non_striker;
   links->RunBtn_->Show(CanRun());
   links->DontRunBtn_->Show(CanCancel());
-  links->DiveBtn_->Show(striker.InDivingRange() || non_striker.InDivingRange());
+  links->DiveBtn_->Show(OnOneDevice() && (striker.InDivingRange() || non_striker.InDivingRange()));
   links->DiveBtn_->interactable = !striker.dived() && !non_striker.dived();
-  if (!CanRun()) return;
+  if (!CanRun() || !OnOneDevice()) return;
   const bool known = engine().Shared<StoredSettings>().GetInt(keys::kPopRun) == 1;
   links->RunBtn_->scale = known ? 1 : Throb(engine().time());
 }
@@ -66,7 +70,7 @@ void RunControls::ShowButtons() {
 void RunControls::RunBtnFunc() {
   if (!CanRun()) return;
   if (links->non_striker->tempRun_ == 0) links->manager_->commentary().BatsmanGoesForRun();
-  engine().Shared<StoredSettings>().SetInt(keys::kPopRun, 1);
+  if (OnOneDevice()) engine().Shared<StoredSettings>().SetInt(keys::kPopRun, 1);
   links->striker->SetEnabled(false);
   links->striker_runner->TakeRun();
   links->non_striker->TakeRun();
@@ -84,7 +88,6 @@ void RunControls::RunCancelBtn() {
 void RunControls::DiveNow() {
   links->striker_runner->DiveNow();
   links->non_striker->DiveNow();
-  on_call(RunCall::Dive);
 }
 
 }  // namespace wickora

@@ -11,7 +11,7 @@ class NonStrikerBatsman;
 class Striker;
 class WicketKeeperScript;
 
-enum class RunCall { Run, GoBack, Dive };
+enum class RunCall { Run, GoBack };
 
 // The player's calls between the wickets. Each button shows while its call can be made.
 class RunControls final : public Component {
@@ -28,7 +28,7 @@ class RunControls final : public Component {
   };
   Wiring<Links> links{this};
 
-  // Hears of each call that was made.
+  // Hears of each call to run or to go back.
   std::function<void(RunCall)> on_call = [](RunCall) {};
 
   void RunBtnFunc();
@@ -41,6 +41,7 @@ class RunControls final : public Component {
   bool OffersARun(const BallScript& ball) const;
   bool CanRun() const;
   bool CanCancel() const;
+  bool OnOneDevice() const;
   void ShowButtons();
 
   // The ball has gone far enough for a run; it stays so while the ball is thrown back.

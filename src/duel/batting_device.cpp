@@ -28,7 +28,7 @@ void BattingDevice::OnLateFrame() {
 void BattingDevice::ServeBowlingDevice() {
   if (AwaitsBowler() && !PanelShowing()) {
     const auto bowler = lobby().Take<duel::NextBowler>();
-    if (bowler && MayBowlNextOver(*this, bowler->id)) BringOnBowler(bowler->id);
+    if (bowler && MayBowlNextOver(*this, bowler->id)) NextBtnOnBowlerSelection2(bowler->id);
   } else if (const auto ready = AwaitsReady() ? lobby().Take<duel::Ready>() : std::nullopt) {
     AimBall(*ready);
     ReadyButton();

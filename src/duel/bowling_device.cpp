@@ -43,7 +43,7 @@ void BowlingDevice::ReadyForNextBall() {
 
 void BowlingDevice::ChooseBowler(int id) {
   lobby().Send(duel::NextBowler{id});
-  BringOnBowler(id);
+  NextBtnOnBowlerSelection2(id);
 }
 
 void BowlingDevice::ReadyBtnFunc() {
@@ -88,7 +88,8 @@ void BowlingDevice::OnLateFrame() {
     if (IsOneOf<duel::Hold, duel::Stroke, duel::Hit>(play.event) && MydeltaTime_ > play.time + kNoticeablyLate) {
       MydeltaTime_ = play.time;
     }
-    relaying_ = true;
+    // A call sets the runners off, and what they then report is only the picture again.
+    relaying_ = !IsOneOf<duel::Call>(play.event);
     std::visit([this](const auto& event) { Show(event); }, play.event);
     relaying_ = false;
   }
@@ -137,17 +138,16 @@ void BowlingDevice::Show(const duel::Hit& hit) {
     links->KeeperScript_->ResetFucn();
     links->FieldManager_->Reset();
   }
-  stage->batsman->HitReplica(hit.from, hit.impulse);
+  stage->batsman->HitReplica(hit.FakeBallPosMP_, hit.impulse);
 }
 
 void BowlingDevice::Show(duel::Call call) {
   NonStrikerBatsman& non_striker = *links->NonStrikerScript_;
-  if (call.call == RunCall::Run && non_striker.tempRun_ == 0) commentary().BatsmanGoesForRun();
-  if (call.call == RunCall::GoBack) commentary().BatsmanGoesBack();
-  constexpr std::array kResponses{&NonStrikerBatsman::TakeRun, &NonStrikerBatsman::CancelRun,
-                                  &NonStrikerBatsman::DiveNow};
+  const bool run = call.call == RunCall::Run;
+  if (run && non_striker.tempRun_ == 0) commentary().BatsmanGoesForRun();
+  if (!run) commentary().BatsmanGoesBack();
   for (NonStrikerBatsman* runner : {non_striker.links->partner.get(), &non_striker}) {
-    std::invoke(kResponses.at(static_cast<std::size_t>(call.call)), runner);
+    run ? runner->TakeRun() : runner->CancelRun();
   }
 }
 

@@ -16,7 +16,7 @@
 namespace wickora {
 namespace {
 
-constexpr ResultWording kChaseWon{.heading = "Second Inning Completed", .tells_coins = true};
+constexpr ResultWording kChaseWon{.heading = "Second Inning Completed", .trophy = true, .tells_coins = true};
 constexpr ResultWording kChaseConceded{.heading = "Second Inning Completed", .trophy = true};
 constexpr ResultWording kChaseFellShort{.heading = "Game Completed -MultiPlayer"};
 constexpr ResultWording kTotalDefended{.heading = "Game Completed -MultiPlayer", .trophy = true};
@@ -53,7 +53,7 @@ void DuelInnings::ReadyForNextBall() {
   if (AwaitsBowler()) pairing->BowlerSlectionPanelMP_->SetCurrentTeamBowlersMP();
 }
 
-void DuelInnings::BringOnBowler(int id) {
+void DuelInnings::NextBtnOnBowlerSelection2(int id) {
   over_with_bowler_ = figures().CountOvers_;
   pairing->BowlerSlectionPanelMP_->Close();
   ChangeBowler(id);

@@ -28,7 +28,8 @@ class DuelInnings : public GameManager {
   bool AwaitsBowler() const { return AwaitsDelivery() && figures().CountOvers_ != over_with_bowler_; }
   // A ball may be asked for.
   bool AwaitsReady() const { return AwaitsDelivery() && !AwaitsBowler() && !PanelShowing(); }
-  void BringOnBowler(int id);
+  // Closes the bowler card and brings that player on.
+  void NextBtnOnBowlerSelection2(int id);
   void AimBall(const duel::Ready& ready);
   void ReadyForNextBall() override;
 

@@ -42,14 +42,14 @@ void BowlerCard::SetCurrentTeamBowlersMP() {
     if (!Bowls(*player)) continue;
     const int id = player->ID_;
     const BowlingFigures& line = innings.figures().bowling.at(id);
-    const auto& [button, cells] = links->rows.at(id_in_row_.size());
-    button->Show();
-    button->interactable = chooses && (id != innings.figures().bowler || MayBowlNextOver(innings, id));
-    cells[0]->text = player->Name_;
-    cells[1]->text = std::to_string(line.overs);
-    cells[2]->text = std::to_string(line.wickets);
-    cells[3]->text = std::to_string(line.runs);
-    cells[4]->text = CardEconomy(line);
+    const Row& row = links->rows.at(id_in_row_.size());
+    row.button->Show();
+    row.button->interactable = chooses && (id != innings.figures().bowler || MayBowlNextOver(innings, id));
+    row.MyBowlerNamesMP_->text = player->Name_;
+    row.BowlersOversMP_->text = std::to_string(line.overs);
+    row.BowlersWicketsMP_->text = std::to_string(line.wickets);
+    row.BowlersScoresMP_->text = std::to_string(line.runs);
+    row.BowlersEconomyMP_->text = CardEconomy(line);
     if (MayBowlNextOver(innings, id)) IndexOfNextBowler_ = static_cast<int>(id_in_row_.size());
     id_in_row_.push_back(id);
   }
@@ -82,6 +82,7 @@ void SharedPause::OnFrame() {
     links->lobby->Send(duel::Pause{});
     Begin("You have Paused The game and will be back After 10 Seconds");
   } else if (links->lobby->Take<duel::Pause>()) {
+    if (!panels.showing()) time_stood_still_ = engine().time_scale() == 0;
     panels.PauseBtn();
     if (panels.paused()) Begin("The other player has paused the game for 10 seconds");
   }
@@ -92,6 +93,7 @@ void SharedPause::OnFrame() {
   if (PauseTimerMP_ > 0 && panels.paused()) return;
   ShowNotice(false);
   if (panels.paused()) panels.ContinueBtn();
+  if (std::exchange(time_stood_still_, false)) engine().SetTimeScale(0);
 }
 
 void SharedPause::Begin(const char* words) {

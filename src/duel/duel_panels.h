@@ -19,7 +19,11 @@ class BowlerCard final : public Component {
  public:
   struct Row {
     Ref<Button> button;
-    std::vector<Ref<Text>> cells;  // Name, overs, wickets, runs, economy.
+    Ref<Text> MyBowlerNamesMP_;
+    Ref<Text> BowlersOversMP_;
+    Ref<Text> BowlersWicketsMP_;
+    Ref<Text> BowlersScoresMP_;
+    Ref<Text> BowlersEconomyMP_;
   };
   struct Links {
     Link<InningsManager> manager;
@@ -63,6 +67,8 @@ class SharedPause final : public Component {
 
   bool GamePauseMP_ = false;
   float PauseTimerMP_ = 0;
+  // The other player may pause while the batting tutorial has stopped time here, and it stays stopped afterwards.
+  bool time_stood_still_ = false;
 };
 
 }  // namespace wickora

@@ -17,6 +17,19 @@ namespace {
 constexpr std::size_t kInboxLength = 2048;
 constexpr float kLossNoticeSeconds = 5;
 
+void SelectBatsmenForMP(TeamSelectionMainMEnu& settings, int striker, int non_striker) {
+  settings.Striker1Index_ = striker;
+  settings.Striker2Index_ = non_striker;
+}
+
+// Takes the opponent's opening bowler. False if that player does not bowl.
+bool GetOpponentTeamBowlersMP(TeamSelectionMainMEnu& settings, int id) {
+  const auto is_the_bowler = [id](const PlayerPtr& player) { return player->ID_ == id && Bowls(*player); };
+  if (std::ranges::none_of(settings.OpponentTeamData_, is_the_bowler)) return false;
+  settings.StrikeBowler_ = id;
+  return true;
+}
+
 }  // namespace
 
 void LobbyManager::OnCreate() { object().KeepAcrossScenes(); }
@@ -80,14 +93,8 @@ bool LobbyManager::TakeOpening(TeamSelectionMainMEnu& settings) {
   while (!inbox_.empty() && !std::holds_alternative<duel::Opening>(inbox_.front())) inbox_.pop_front();
   const std::optional<duel::Opening> opening = Take<duel::Opening>();
   if (!opening) return false;
-  if (settings.FinalDecision_ != kDeviceBats) {
-    settings.Striker1Index_ = opening->striker;
-    settings.Striker2Index_ = opening->non_striker;
-    return true;
-  }
-  const auto is_the_bowler = [&](const PlayerPtr& player) { return player->ID_ == opening->bowler && Bowls(*player); };
-  if (std::ranges::none_of(settings.OpponentTeamData_, is_the_bowler)) return false;
-  settings.StrikeBowler_ = opening->bowler;
+  if (settings.FinalDecision_ == kDeviceBats) return GetOpponentTeamBowlersMP(settings, opening->bowler);
+  SelectBatsmenForMP(settings, opening->striker, opening->non_striker);
   return true;
 }
 

@@ -129,7 +129,7 @@ void Describe(Form& form, Stroke& stroke) {
 }
 
 void Describe(Form& form, Hit& hit) {
-  form.Value("from", hit.from, {-5, 0, 2}, {5, 5, 12});
+  form.Value("from", hit.FakeBallPosMP_, {-5, 0, 2}, {5, 5, 12});
   form.Value("impulse", hit.impulse, Vec3(-kHardestHit), Vec3(kHardestHit));
 }
 
@@ -164,7 +164,7 @@ void Describe(Form& form, Election& election) { form.Value("bats", election.bats
 void Describe(Form& form, NextBowler& bowler) { form.Value("id", bowler.id, 0, kLastPlayer); }
 void Describe(Form& form, Guard& guard) { form.Value("at", guard.position, {-2, -1, 6}, {2, 1, 8.5f}); }
 void Describe(Form& form, Hold& hold) { form.Value("held", hold.held); }
-void Describe(Form& form, Call& call) { form.Choice("call", call.call, RunCall::Dive); }
+void Describe(Form& form, Call& call) { form.Choice("call", call.call, RunCall::GoBack); }
 void Describe(Form& form, Boundary& boundary) { form.Value("six", boundary.six); }
 void Describe(Form& form, Dismissal& dismissal) { form.Choice("kind", dismissal.kind, DismissalKind::BowledOut); }
 

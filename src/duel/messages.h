@@ -71,7 +71,7 @@ struct Stroke {
   bool in_time = false;
 };
 struct Hit {
-  Vec3 from{0};
+  Vec3 FakeBallPosMP_{0};  // Where the ball leaves the bat.
   Vec3 impulse{0};
 };
 struct Call {

@@ -51,13 +51,17 @@ void SecondInningSceneScript::FetchData() {
 void SecondInningSceneScript::PlayerSelectedBtn(int row) {
   TeamSelectionMainMEnu& settings = *links->teamSelection_;
   if (!bats()) {
-    settings.StrikeBowler_ = listed_.at(row)->ID_;
-    links->PlayerNames_.Mark(row);
+    BowlerSelectedFunc(row);
   } else if (row != prevIndex_) {
     settings.Striker1Index_ = row;
     settings.Striker2Index_ = std::exchange(prevIndex_, row);
     links->PlayerNames_.Mark(row, settings.Striker2Index_);
   }
+}
+
+void SecondInningSceneScript::BowlerSelectedFunc(int row) {
+  links->teamSelection_->StrikeBowler_ = listed_.at(row)->ID_;
+  links->PlayerNames_.Mark(row);
 }
 
 Routine SecondInningSceneScript::AwaitOtherDevice() {

@@ -30,6 +30,7 @@ class SecondInningSceneScript final : public Component {
  private:
   bool bats() const;
   void FetchData();
+  void BowlerSelectedFunc(int row);
   Routine AwaitOtherDevice();
 
   std::vector<const PlayerData*> listed_;  // By row.

@@ -14,16 +14,18 @@ namespace {
 
 constexpr float kIntroductionSeconds = 1;
 
-const char* SelectionHint(bool by_remote, bool player_bats) {
+const char* SelectionHint(bool by_remote, bool player_bats, bool two_devices) {
   if (by_remote) return "UP / DOWN  move       RIGHT  choose";
-  return player_bats ? "The last one chosen takes strike" : "He bowls the whole innings";
+  if (player_bats) return "The last one chosen takes strike";
+  return two_devices ? "He bowls the first over" : "He bowls the whole innings";
 }
 
 }  // namespace
 
 void CameraManagementOnAnthem::OnStart() {
   links->WhatSelectText_->text = player_bats() ? "Select Strike Batsmen" : "Select Strike Bowler";
-  links->selection_hint->text = SelectionHint(IsTvEdition(engine()), player_bats());
+  links->selection_hint->text =
+      SelectionHint(IsTvEdition(engine()), player_bats(), links->teamSelectionScript_->IsMultiPlayer_);
   for (const int side : {kOpponent, kPlayer}) {
     const bool bats = (side == kPlayer) == player_bats();
     links->BatsmanObject_[side]->SetActive(bats);

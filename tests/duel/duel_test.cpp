@@ -40,6 +40,7 @@ std::string BoardOf(Driver& game) {
                            "Player2ScoreText_", "BowlerNameText_", "BowlerRunConcText_", "TargetText_"}) {
     board += game.TextOf(name).value() + " | ";
   }
+  for (int slot = 0; slot < 7; ++slot) board += game.TextOf(fmt::format("BallMark{}", slot)).value_or("-");
   return board;
 }
 
@@ -205,6 +206,38 @@ TEST(TwoDevices, APauseStopsBothForTenSeconds) {
   players.batter->settings().SetInt(keys::kBattingDemo, 1);
   players.Await([&] { return players.bowler->CanPress("ReadyBtn_"); });
   EXPECT_EQ(BoardOf(players.host), BoardOf(players.guest));
+}
+
+TEST(TwoDevices, TheBattingTutorialStillHoldsTheBallAfterTheBowlersPause) {
+  TwoPlayers players(3);
+  players.StartTwoOverMatch();
+  players.bowler->Press("ReadyBtn_");
+  players.Await([&] { return players.bowler->Shows("Waiting for the batsman"); });
+  const Vec3 held_at = players.batter->Ball()->position;
+  players.bowler->Press("pausebtn_");
+  players.Step(12 * Driver::kFramesPerSecond);
+  ASSERT_TRUE(players.batter->Shows("SWIPE TO PLAY"));
+  EXPECT_EQ(players.batter->Ball()->position, held_at);
+
+  players.batter->Swipe({640, 300}, {700, 300}, 1);
+  players.Await([&] { return players.bowler->CanPress("ReadyBtn_"); });
+  EXPECT_EQ(BoardOf(players.host), BoardOf(players.guest));
+}
+
+TEST(SecondInningsChoice, ARowTouchedTwiceIsOneOpenerAndBowlersShowTheirArm) {
+  TestGame game({.scene = "SecondInningMP"});
+  game.Step(2);
+  EXPECT_TRUE(game.Shows("Select Strike Bowler"));
+  EXPECT_TRUE(game.Shows("Right - Handed"));
+  EXPECT_TRUE(game.Shows("Left - Handed"));
+
+  TeamSelectionMainMEnu& settings = *FindMatchSettings(game.engine().scene());
+  settings.FinalDecision_ = kDeviceBats;
+  game.engine().LoadScene("SecondInningMP");
+  game.Step(3);
+  for (const char* row : {"PlayerNames_5", "PlayerNames_2", "PlayerNames_2"}) game.Press(row);
+  EXPECT_EQ(settings.Striker1Index_, 2);
+  EXPECT_EQ(settings.Striker2Index_, 5);
 }
 
 TEST(TwoDevices, TheOneLeftInMidOverIsToldAndGetsHisMenuBack) {

@@ -29,8 +29,9 @@ Widget& WidgetNamed(Object& parent, std::string_view name) {
   return *Ref<Object>(parent.FindChild(name))->Get<Widget>();
 }
 
+// In the corner, clear of the striker and the keeper.
 Widget& AddWaitingPrompt(MatchCast& cast, const char* words) {
-  Object& pill = *Prompt(cast.controls, "WaitingText", words, At(anchor::kTop, 0, 24, 360, 46)).object().parent();
+  Object& pill = *Prompt(cast.controls, "WaitingText", words, At(24, 24, 360, 46)).object().parent();
   return *pill.SetActive(false).Get<Widget>();
 }
 
@@ -40,14 +41,19 @@ BowlerCard::Row AddBowlerRow(Parent body, BowlerCard& card, int index, float hei
       body, name, "", Strip(34 + index * height, height - 4),
       [&card, index] { card.HighlightTheSelectedBowler(index); }, Tone::Quiet);
   button.corner_radius = 8;
-  BowlerCard::Row row{.button = button};
-  for (const Column& column : kBowlerCardColumns) {
-    Text& cell = Label(button, name + column.heading, "", At(anchor::kLeft, column.x, 0, column.width, 30),
+  const auto add_cell = [&](const char* field, const Column& column) -> Text& {
+    Text& cell = Label(button, fmt::format("{}{}", field, index), "", At(anchor::kLeft, column.x, 0, column.width, 30),
                        {.size = 21, .align = column.align});
     cell.takes_ink = true;
-    row.cells.emplace_back(cell);
-  }
-  return row;
+    return cell;
+  };
+  const auto& [bowler, overs, wickets, runs, economy] = kBowlerCardColumns;
+  return {button,
+          add_cell("MyBowlerNamesMP_", bowler),
+          add_cell("BowlersOversMP_", overs),
+          add_cell("BowlersWicketsMP_", wickets),
+          add_cell("BowlersScoresMP_", runs),
+          add_cell("BowlersEconomyMP_", economy)};
 }
 
 // It leaves the score bar in sight. Only the bowling device is given something to do with the choice.
