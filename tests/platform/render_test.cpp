@@ -156,6 +156,14 @@ TEST(FontsTest, TextWrapsAndShrinksUntilItFits) {
   }
 }
 
+TEST(FontsTest, AnEndlessTextIsCutBeforeItIsMeasured) {
+  Fonts fonts;
+  for (const char letter : {'W', '\n'}) {
+    const Fonts::Layout layout = fonts.Fit({.rect = {{0, 0}, {300, 34}}, .text = std::string(60'000, letter)});
+    EXPECT_LT(layout.lines.size() + layout.lines.at(0).size(), 1000u);
+  }
+}
+
 TEST(PainterTest, EdgesArePartlyCoveredAndKeepTheirColour) {
   Painter painter(10, 10);
   painter.Polygon({{2.5f, -5}, {8, -5}, {8, 15}, {2.5f, 15}}, kRed);

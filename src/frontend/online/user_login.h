@@ -60,14 +60,15 @@ class CricUserLogin : public Component {
   void DrawUIGlobalRanking();
   // Fetches the rows of the user named in the login panel into `user_`.
   void RequestUserData();
+  // What becomes of the two replies.
+  void ReadRanking(const std::string& reply);
+  void ReadUsers(const std::string& reply);
 
   std::optional<std::vector<GlobalLeaderBoard>> g_leaderboard_;
   std::vector<User> user_;
 
  private:
   Routine Fetch(std::string path, void (CricUserLogin::*read)(const std::string&));
-  void ReadRanking(const std::string& reply);
-  void ReadUsers(const std::string& reply);
 };
 
 }  // namespace wickora

@@ -18,6 +18,13 @@ constexpr float kSmallestSize = 6;
 // Each thread may set type in faces of its own, but they all open and close them through one library.
 std::mutex type_library;
 
+// More bytes than a rectangle could show even at the smallest size.
+std::size_t MostLettersIn(Vec2 room) {
+  constexpr float kSmallestLetterArea = kSmallestSize * kSmallestSize / 2;
+  constexpr float kAlwaysAllowed = 80;
+  return static_cast<std::size_t>(std::max(kAlwaysAllowed, room.x * room.y / kSmallestLetterArea));
+}
+
 }  // namespace
 
 struct Fonts::Face {
@@ -95,8 +102,11 @@ std::vector<std::string> Fonts::BreakLines(const UiText& text, float size) {
   return lines;
 }
 
-Fonts::Layout Fonts::Fit(const UiText& text) {
+Fonts::Layout Fonts::Fit(UiText text) {
   const Vec2 room = text.rect.size();
+  // A name from the network or from a file may be of any length, and measuring it all would hold the picture for
+  // seconds.
+  text.text = text.text.substr(0, MostLettersIn(room));
   for (float size = std::round(text.size);; size = std::floor(size * 0.95f)) {
     Layout layout{BreakLines(text, size), size, std::round(size * kLineSpacing)};
     const float height = size + layout.line_height * (static_cast<float>(layout.lines.size()) - 1);

@@ -21,13 +21,14 @@ class Fonts {
   // White letters on a clear ground, with the middle of the capitals on the picture's middle row.
   Image Rasterise(const std::string& line, float size, FontWeight weight);
 
-  // A text broken into lines at the largest size, up to its own, at which it fits its rectangle.
+  // A text broken into lines at the largest size, up to its own, at which it fits its rectangle. What could never
+  // fit is cut off.
   struct Layout {
     std::vector<std::string> lines;
     float size = 0;
     float line_height = 0;
   };
-  Layout Fit(const UiText& text);
+  Layout Fit(UiText text);
 
  private:
   struct Face;
