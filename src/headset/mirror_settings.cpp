@@ -71,12 +71,12 @@ void MirrorSettings::SelectTeams(int my_team, int opponent) {
 }
 
 void MirrorSettings::StepTeam(WhichTeam side, bool up) {
-  int mine = links->teamSelection_->MyTeamIndex_, opponent = links->teamSelection_->VersusTeamIndex_;
-  int& team = side == WhichTeam::My ? mine : opponent;
-  do {
-    team = Cycled(team, up ? -1 : 1, kTeamCount);
-  } while (mine == opponent);
-  side == WhichTeam::My ? SelectMyTeam(mine) : SelectOpponentTeam(opponent);
+  const int mine = links->teamSelection_->MyTeamIndex_, opponent = links->teamSelection_->VersusTeamIndex_;
+  const auto next_free = [step = up ? -1 : 1](int team, int taken) {
+    const int next = Cycled(team, step, kTeamCount);
+    return next == taken ? Cycled(next, step, kTeamCount) : next;
+  };
+  side == WhichTeam::My ? SelectMyTeam(next_free(mine, opponent)) : SelectOpponentTeam(next_free(opponent, mine));
 }
 
 void MirrorSettings::OverSelection(int overs) {

@@ -1,5 +1,7 @@
 #include "platform/net/network.h"
 
+// Everything shared here is under a lock, and the thread sanitizer cannot follow fences.
+#define ASIO_DISABLE_FENCED_BLOCK
 #include <asio/io_context.hpp>
 #include <asio/ip/udp.hpp>
 
