@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "app/editions.h"

@@ -1,5 +1,7 @@
 #include "art/stadium_crowd.h"
 
+#include <algorithm>
+
 #include "art/noise.h"
 #include "art/shading.h"
 #include "platform/parallel.h"

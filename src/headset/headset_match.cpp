@@ -1,5 +1,6 @@
 #include "headset/headset_match.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 

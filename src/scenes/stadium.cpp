@@ -1,5 +1,6 @@
 #include "scenes/stadium.h"
 
+#include <algorithm>
 #include <map>
 
 #include "art/adverts.h"

@@ -1,5 +1,7 @@
 #include "driver/random_player.h"
 
+#include <algorithm>
+
 namespace wickora {
 namespace {
 

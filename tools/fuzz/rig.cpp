@@ -1,5 +1,6 @@
 #include "fuzz/rig.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 

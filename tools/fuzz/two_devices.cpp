@@ -84,8 +84,7 @@ void ReadTwoDeviceMatch(Rig& rig, std::string_view script) {
 Seeds TwoDeviceMatchSeeds() {
   const std::string hit = At(3.2f, Hold{true}) + At(3.3f, Hold{false}) + At(3.4f, Stroke{ShotName{2}, 1.1f, true}) +
                           At(3.6f, Hit{{0.2f, 0.8f, 6.5f}, {9.5f, 6.5f, -14.5f}});
-  const std::string run =
-      At(4, Call{RunCall::Run}) + At(5, Call{RunCall::Dive}) + At(6, RunCompleted{}) + At(6, RunsScored{});
+  const std::string run = At(4, Call{RunCall::Run}) + At(6, RunCompleted{}) + At(6, RunsScored{});
   const std::string next_innings =
       "@60\n#ContinueBtnPausePanel_\n@20\n#MoveNextScene_\n" + Says(Opening{2, 3, 9}) + "@20\n";
   const std::string delivery = Says(Ready{{-0.2f, 0, 3.5f}, 1.8f}) + "@80\n";

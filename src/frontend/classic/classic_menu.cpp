@@ -1,5 +1,7 @@
 #include "frontend/classic/classic_menu.h"
 
+#include <algorithm>
+
 #include "core/scene_names.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/engine.h"

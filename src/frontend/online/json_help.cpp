@@ -1,5 +1,7 @@
 #include "frontend/online/json_help.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 namespace wickora::JsonHelp {

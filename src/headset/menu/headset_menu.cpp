@@ -1,5 +1,7 @@
 #include "headset/menu/headset_menu.h"
 
+#include <algorithm>
+
 #include "core/scene_names.h"
 #include "core/settings_keys.h"
 #include "core/teams.h"

@@ -1,5 +1,7 @@
 #include "headset/menu/menu_figures.h"
 
+#include <algorithm>
+
 #include "core/settings_keys.h"
 #include "headset/menu/headset_menu.h"
 #include "match/opponent_bowlers.h"

@@ -1,5 +1,7 @@
 #include "platform/animation/keyed_clip.h"
 
+#include <algorithm>
+
 #include "platform/animation/curve.h"
 
 namespace wickora {

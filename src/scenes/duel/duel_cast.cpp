@@ -1,4 +1,6 @@
 // What a two-device innings adds to the batting scene.
+#include <algorithm>
+
 #include "art/theme.h"
 #include "batting/swipe_batsman.h"
 #include "bowling/computer_bowler.h"
