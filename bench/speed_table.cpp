@@ -93,6 +93,7 @@ struct Pictures {
   int most_triangles = 0, most_calls = 0;
 
   double Each(double total) const { return total / static_cast<double>(seconds.size()); }
+  std::string SmoothedShare() const { return fmt::format("{:.0f} %", Each(100 * smoothed)); }
   double Rate() const { return 1 / Each(std::reduce(seconds.begin(), seconds.end())); }
 };
 
@@ -101,7 +102,7 @@ double NinetyNinthPercentile(std::vector<double> values) {
   return values[values.size() * 99 / 100];
 }
 
-// A whole match in the game's own window, from the splash to the result.
+// A whole quick match in the game's own window, from the splash to the result.
 class DrawnMatch {
  public:
   DrawnMatch() {
@@ -114,6 +115,7 @@ class DrawnMatch {
     const auto& [name, busiest] = *std::ranges::min_element(views_, {}, [](auto& view) { return view.second.Rate(); });
     const auto& [scene, load] = *std::ranges::max_element(loads_, {}, [](auto& entry) { return entry.second; });
     PrintRow("busiest match view", fmt::format("{:.0f} frames/s, {}", busiest.Rate(), name), "70 or more");
+    PrintRow("  its pictures with smoothed edges", busiest.SmoothedShare());
     PrintRow("99 % of a match's frames within", fmt::format("{:.1f} ms", 1000 * NinetyNinthPercentile(all_)), "20 ms");
     PrintRow("slowest scene load, with its picture", fmt::format("{:.2f} s, {}", load, scene), "0.3 s");
     PrintRow("peak memory, drawn", PeakMemory(), "200 MiB");
@@ -128,8 +130,8 @@ class DrawnMatch {
     for (const auto& [name, view] : views_) {
       fmt::print(kColumns, name, view.seconds.size(), std::lround(view.Rate()),
                  in_ms(NinetyNinthPercentile(view.seconds)), in_ms(view.Each(view.processor_seconds)),
-                 in_ms(view.Each(view.main_thread_seconds)), fmt::format("{:.0f} %", view.Each(100 * view.smoothed)),
-                 view.most_triangles, view.most_calls);
+                 in_ms(view.Each(view.main_thread_seconds)), view.SmoothedShare(), view.most_triangles,
+                 view.most_calls);
     }
   }
 
