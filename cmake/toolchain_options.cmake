@@ -34,6 +34,6 @@ if(MOLD)
 endif()
 
 if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  # In a unity build GCC takes every source file for a header, where a file-local type inside a class would be a fault.
+  # With a folder compiled as one file, GCC takes every source file for a header, where a file-local type inside a class would be a fault.
   add_compile_options(-Wno-subobject-linkage)
 endif()

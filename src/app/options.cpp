@@ -25,7 +25,7 @@ CLI::Validator Address() {
   return Matching(fmt::format(R"({0}(\.{0}){{3}})", number), "an IPv4 address such as 192.168.1.20");
 }
 
-CLI::Validator WebAddress() { return Matching(R"((https?://[^\s/]\S{0,500})?)", "an http or https address"); }
+CLI::Validator WebAddress() { return Matching(R"((https://[^\s/]\S{0,500})?)", "an https address"); }
 
 void ReadSize(const std::string& text, Options& options) {
   constexpr int kSmallest = 160;
