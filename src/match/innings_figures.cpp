@@ -78,6 +78,18 @@ bool InningsFigures::IsPossible(int total_overs) const {
          std::ranges::count_if(batting, &BattingFigures::out) == TotalWcketsFall_;
 }
 
+bool InningsFigures::AddsUp() const {
+  int faced = 0, bowled = 0, conceded = 0, taken = 0;
+  for (const BattingFigures& line : batting) faced += line.balls;
+  for (const BowlingFigures& line : bowling) {
+    bowled += line.overs * kBallsInAnOver + line.balls;
+    conceded += line.runs;
+    taken += line.wickets;
+  }
+  const int legal_balls = CountOvers_ * kBallsInAnOver + CountBalls_;
+  return faced == legal_balls && bowled == legal_balls && conceded == CountScore_ && taken <= TotalWcketsFall_;
+}
+
 void InningsFigures::CountBall() {
   bowling[bowler].balls = ++CountBalls_;
   ++batting[striker()].balls;

@@ -79,6 +79,8 @@ struct InningsFigures {
   bool IsPossible(int total_overs) const;
   // The same of each player's line, taken by itself.
   bool HasPossibleLines() const;
+  // Whether the players' lines, which must be possible ones, account for the side's balls, runs and wickets.
+  bool AddsUp() const;
 
   // Counts a delivery to the striker.
   void CountBall();

@@ -106,7 +106,8 @@ bool IsPossible(const SavedMatch& match) {
   return (match.LevelName == scene_names::kBatting || match.LevelName == scene_names::kBowling) &&
          IsTeamIndex(match.MyTeamIndex) && IsTeamIndex(match.VersusTeamIndex) && match.TotalOvers >= 1 &&
          match.TotalOvers <= kMostOvers && match.TargetScore >= 0 && match.innings.IsPossible(match.TotalOvers) &&
-         match.first_innings.HasPossibleLines() && InningsFigures{.at_crease = match.openers}.IsPossible(1);
+         match.innings.AddsUp() && match.first_innings.HasPossibleLines() &&
+         InningsFigures{.at_crease = match.openers}.IsPossible(1);
 }
 
 }  // namespace

@@ -42,11 +42,25 @@ TEST(SavedMatch, ComesBackAsItWasWritten) {
 
 TEST(SavedMatch, AnImpossibleFileIsNoSave) {
   const std::pair<const char*, int> impossible[] = {
-      {"MyTeamIndex", 19},  {"VersusTeamIndex", -1}, {"Striker1Index", 11},
-      {"Striker1Index", 2}, {"Striker1Index", 4},    {"BowlerID", 11},
-      {"TotalOvers", 0},    {"CurrentOvers", 3},     {"TotalBalls", 6},
-      {"TotalScore", 0},    {"TotalWicketsFall", 2}, {"TargetScore", -1},
-      {"SlotOnStrike", 2},  {"Opener2Index", 4},     {"BallsPlayed1OppoBatting", -1},
+      {"MyTeamIndex", 19},
+      {"VersusTeamIndex", -1},
+      {"Striker1Index", 11},
+      {"Striker1Index", 2},
+      {"Striker1Index", 4},
+      {"BowlerID", 11},
+      {"TotalOvers", 0},
+      {"CurrentOvers", 3},
+      {"TotalBalls", 6},
+      {"TotalScore", 0},
+      {"TotalWicketsFall", 2},
+      {"TargetScore", -1},
+      {"SlotOnStrike", 2},
+      {"Opener2Index", 4},
+      {"BallsPlayed1OppoBatting", -1},
+      {"TotalScore", 9999},
+      {"TotalBalls", 5},
+      {"OversBowled3OppoBatting", 500},
+      {"WicketsTaken3OppoBatting", 9},
   };
   Engine engine;
   auto& store = engine.Shared<SaveStore>();

@@ -21,16 +21,7 @@ const InningsManager* ManagerOf(Driver& game) {
   return nullptr;
 }
 
-bool AddsUp(const InningsFigures& figures, int overs) {
-  int faced = 0, bowled = 0, conceded = 0;
-  for (const BattingFigures& line : figures.batting) faced += line.balls;
-  for (const BowlingFigures& line : figures.bowling) {
-    bowled += line.overs * kBallsInAnOver + line.balls;
-    conceded += line.runs;
-  }
-  const int legal_balls = figures.CountOvers_ * kBallsInAnOver + figures.CountBalls_;
-  return figures.IsPossible(overs) && faced == legal_balls && bowled == legal_balls && conceded == figures.CountScore_;
-}
+bool AddsUp(const InningsFigures& figures, int overs) { return figures.IsPossible(overs) && figures.AddsUp(); }
 
 class Sitting {
  public:

@@ -66,6 +66,7 @@ Object& AddReplayCaption(Object& parent, std::function<void()> skip) {
 
 BatsmanOutStats& AddOutCard(MatchCast& cast, std::function<void()> skip) {
   Picture& panel = AddLowerThird(cast.out_scene, "tapToContinueBtn_", "PlayerGoingBackText_", std::move(skip));
+  panel.object().SetName("PlayerGoingback");
   Picture& how_out = Box(panel, "HowOut", At(138, 68, 150, 30), kRed, 8);
   auto& card = panel.object().Add<BatsmanOutStats>();
   card.links = {

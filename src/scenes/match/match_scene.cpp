@@ -81,12 +81,14 @@ void WirePanels(MatchCast& cast, const Crew& crew) {
   Button& pause = theme::IconButton(board, "pausebtn_", Icon::Pause, At(anchor::kTopRight, -18, 18, 64, 64),
                                     [&panels] { panels.PauseBtn(); });
   if (cast.batting_manager) AddBowlerChangedMessage(*cast.batting_manager, board);
+  LoadingBarScript& loading = BuildLoadingScreen(cast.scene);
+  loading.object().SetName("LoadingCanvas_");
   panels.links = {.manager = cast.manager,
                   .teamSelec_ = cast.settings,
                   .views = crew.views,
                   .intro = crew.intro,
                   .decisions = crew.decisions,
-                  .loading_ = BuildLoadingScreen(cast.scene),
+                  .loading_ = loading,
                   .scorebar_ = AddScoreBar(cast, board),
                   .pausebtn_ = pause.object(),
                   .controls = cast.controls,

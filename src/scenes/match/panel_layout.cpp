@@ -92,7 +92,8 @@ void AddTapPrompt(Parent body, const char* button, const char* name, const char*
 
 MatchPanels::PausePanel AddPausePanel(MatchCast& cast, Object& screen, MatchPanels& panels) {
   const bool tv = IsTvEdition(cast.scene.engine());
-  const DialogParts dialog = Dialog(screen, "PausePanel_", "Match Paused", 1160, 644);
+  const DialogParts dialog =
+      Dialog(screen, cast.bowling_manager ? "PanelPause_" : "PausePanel_", "Match Paused", 1160, 644);
   dialog.title.object().SetName("MainTextOnPausePanel_");
   dialog.root.Hide();
   const auto add_button = [&](const char* name, Icon icon, const char* label, int row, Action action,

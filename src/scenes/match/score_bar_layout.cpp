@@ -51,13 +51,14 @@ Object& AddScoreBar(MatchCast& cast, Object& screen) {
   Picture& score = Box(bar, "Score", At(268, 8, 124, kBarHeight - 16), kGold, 10);
   for (float x : {460.0f, 714.0f, 936.0f}) AddDivider(bar, x);
   AddOverStrip(cast, bar, 948);
+  const char* bowling_team = cast.bowling_manager ? "BowlingCountryName_" : "BowlingTeamNameMP_";
 
   bar.object().Add<ScoreBar>().links = {
       .manager = cast.manager,
       .PlayingCountryFlag_ = Flag(bar, "PlayingCountryFlag_", 0, At(12, 13, 56, 42)),
       .PlayingCountryName_ = Line(bar, "PlayingCountryName_", 0, 78, 184, {.size = 22, .align = TextAlign::Left}),
       .OpponentTeamFlag_ = Flag(bar, "OpponentTeamFlag_", 0, At(1198, 9, 44, 33)),
-      .BowlingCountryName_ = Label(bar, "BowlingCountryName_", "", At(1190, 44, 60, 18), {.size = 14, .color = kMuted}),
+      .BowlingCountryName_ = Label(bar, bowling_team, "", At(1190, 44, 60, 18), {.size = 14, .color = kMuted}),
       .TotalScore_ = Label(score, "TotalScore_", "", Inset(4), {.size = 36, .color = kNight}),
       .OversBowledText_ = Line(bar, "OversBowledText_", 0, 398, 56, {.size = 24}),
       .totalOversText_ = Line(bar, "totalOversText_", 1, 398, 56, {.size = 16, .color = kMuted}),

@@ -72,7 +72,7 @@ Object& AddLoftArrow(Button& loft) {
 }
 
 void BuildNets(Scene& scene, bool with_drill) {
-  const PracticeStage stage = BuildPracticeStage(scene, keys::kInstructionsBatting);
+  const PracticeStage stage = BuildPracticeStage(scene, "InstructionsToggle_", keys::kInstructionsBatting);
   const PracticeCamera view = AddPracticeCamera(scene);
   Object& striker = stage.batting_end.batsman;
   const bool swipes = scene.engine().Shared<StoredSettings>().GetInt(keys::kControls) == 0;

@@ -61,7 +61,7 @@ Object& AddCaption(Object& screen, const std::string& name, std::string words, c
 }  // namespace
 
 void BuildBowlingPractice(Scene& scene) {
-  const PracticeStage stage = BuildPracticeStage(scene, keys::kInstructionsBowling);
+  const PracticeStage stage = BuildPracticeStage(scene, "InstructionToggle_", keys::kInstructionsBowling);
   auto& selector = scene.Create("SwingSelector").Add<SpeedoMeterScript>();
   auto& bowler = stage.bowler.Add<BowlingManually>();
   auto& batsman = stage.batting_end.batsman.Add<BatsmanAIPractice>();

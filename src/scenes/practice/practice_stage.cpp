@@ -15,9 +15,9 @@ namespace {
 constexpr KitColours kBatsmansKit{.shirt = 0x2a62e0, .trousers = 0x10245a, .trim = 0xffc531};
 constexpr KitColours kBowlersKit{.shirt = 0xf58a2b, .trousers = 0x10245a, .trim = 0x10245a};
 
-Instructions& AddInstructions(Object& screen, std::string setting) {
+Instructions& AddInstructions(Object& screen, std::string toggle, std::string setting) {
   auto& instructions = screen.Add<Instructions>(std::move(setting));
-  instructions.links = {theme::Switch(screen, "InstructionsToggle_", "Instructions", At(20, 20, 250, 54), true)};
+  instructions.links = {theme::Switch(screen, std::move(toggle), "Instructions", At(20, 20, 250, 54), true)};
   return instructions;
 }
 
@@ -38,7 +38,7 @@ PracticeMenu& AddMenu(Object& screen) {
 
 }  // namespace
 
-PracticeStage BuildPracticeStage(Scene& scene, std::string instructions_setting) {
+PracticeStage BuildPracticeStage(Scene& scene, std::string instructions_toggle, std::string instructions_setting) {
   Object& bowler = scene.Create("Bowler", kPaceStartRightArm).SetLocalScale(Vec3(ground::kBowlerScale));
   Object& overlay = theme::Screen(scene, "Overlay", 1).object();
   AddCrowdSound(scene.Create("CrowdSound"));
@@ -50,7 +50,7 @@ PracticeStage BuildPracticeStage(Scene& scene, std::string instructions_setting)
               bowler, {.outfit = Outfit::Bareheaded, .moves = "bowler", .kit = MakeTeamKit(kBowlersKit), .look = 4}),
           .batting_end = BuildBattingEnd(scene, MakeTeamKit(kBatsmansKit)),
           .screen = theme::Screen(scene, "Controls").object(),
-          .instructions = AddInstructions(overlay, std::move(instructions_setting)),
+          .instructions = AddInstructions(overlay, std::move(instructions_toggle), std::move(instructions_setting)),
           .menu = AddMenu(overlay)};
 }
 

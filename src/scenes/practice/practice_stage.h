@@ -26,7 +26,7 @@ struct PracticeStage {
   PracticeMenu& menu;
 };
 
-PracticeStage BuildPracticeStage(Scene& scene, std::string instructions_setting);
+PracticeStage BuildPracticeStage(Scene& scene, std::string instructions_toggle, std::string instructions_setting);
 
 // Gives the two players' components their figures, ball, marker and stumps.
 void EquipPlayers(const PracticeStage& stage, PracticeBowler& bowler, Batsman& batsman);
