@@ -133,8 +133,8 @@ void BowlingDevice::Show(const duel::Stroke& stroke) {
 }
 
 void BowlingDevice::Show(const duel::Hit& hit) {
-  // The news may come so late that the keeper has taken the ball.
-  if (links->KeeperScript_->play().catchLow) {
+  // The news may come so late that the keeper has taken the ball, or has left it to the field.
+  if (const auto& keeper = links->KeeperScript_->play(); keeper.catchLow || keeper.ShotPlayed_) {
     links->KeeperScript_->ResetFucn();
     links->FieldManager_->Reset();
   }

@@ -25,5 +25,26 @@ INSTANTIATE_TEST_SUITE_P(, OutsideBytes, testing::ValuesIn(Readers().begin(), Re
   return name;
 });
 
+// What the fuzzer has found, cut down.
+TEST(OutsideBytesFindings, DoNoHarmAnyMore) {
+  const std::string run_up =
+      "bowl\n#ReadyBtn_\n"
+      R"({"type":"Play","time":0,"event":"RunUp"})"
+      "\n";
+  const std::string hit = R"({"type":"Play","time":3.6,"event":"Hit","fromX":0.2,"fromY":0.8,"fromZ":6.5,)"
+                          R"("impulseX":9.5,"impulseY":6.5,"impulseZ":-14.5})"
+                          "\n";
+  const struct {
+    const char* what;
+    const char* reader;
+    std::string input;
+  } kFindings[] = {
+      {"a hit told of while the unhit ball is thrown in", "two-device-match", run_up + "@90\n" + hit + "@10"},
+      {"a second hit while the first is thrown in", "two-device-match", run_up + hit + "@80\n" + hit + "@10"},
+  };
+  Rig rig;
+  for (const auto& [what, reader, input] : kFindings) EXPECT_NO_THROW(ReaderNamed(reader).read(rig, input)) << what;
+}
+
 }  // namespace
 }  // namespace wickora::fuzz

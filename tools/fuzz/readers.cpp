@@ -154,6 +154,7 @@ void ReadSheet(Rig& rig, std::string_view content) {
     settings.OpponentTeamData_ = MakeRecords(sheet, SheetSide::Opponent);
   };
   Driver& game = rig.Start({.scene = "Sheet"}, {{"Sheet", field_the_sheet}});
+  // Either innings will do, so long as an input always gets the same one.
   game.engine().LoadScene(content.size() % 2 ? kBatting : kBowling);
   PlayAtRandom(rig, 40);
 }
