@@ -44,6 +44,7 @@ run_tests() {
   local folder=$root/build/$1 shards shard runs=() status=0
   shift
   shards=$(nproc)
+  export TSAN_OPTIONS=${TSAN_OPTIONS:-suppressions=$root/tests/support/thread_sanitizer.supp}
   rm -f "$folder"/tests-*.log
   for ((shard = 0; shard < shards; shard++)); do
     GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard "$folder/wickora-tests" "$@" >"$folder/tests-$shard.log" 2>&1 &

@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/render/art_in_use.h"
 #include "platform/render/camera.h"
-#include "platform/render/dynamic_mesh.h"
 #include "platform/render/gpu/scene_pass.h"
 #include "platform/render/gpu/ui_pass.h"
-#include "platform/render/mesh_renderer.h"
-#include "platform/render/spare_textures.h"
-#include "platform/scene/scene.h"
 
 namespace wickora {
 namespace {
@@ -33,21 +30,9 @@ std::vector<const Camera*> CamerasToDraw(const Scene& scene) {
   return cameras;
 }
 
-// Also what is hidden for now, which would otherwise stall the picture in which it first shows.
 void MakeArt(ArtCache& art, const Scene& scene, const UiDrawList& interface) {
   art.BeginPicture();
-  scene.ForEach<MeshRenderer>([&](const MeshRenderer& renderer) {
-    art.Order(renderer.mesh);
-    art.Order(renderer.simple_mesh);
-    if (renderer.material) art.Order(renderer.material->texture);
-  });
-  scene.ForEach<DynamicMesh>([&](const DynamicMesh& dynamic) { art.Order(dynamic.material.texture); });
-  scene.ForEach<SpareTextures>([&](const SpareTextures& spares) {
-    for (const TextureRef& texture : spares.textures) art.Order(texture);
-  });
-  for (const UiItem& item : interface) {
-    if (const auto* box = std::get_if<UiBox>(&item.shape)) art.Order(box->texture);
-  }
+  ForEachArt(scene, interface, [&](const auto& piece) { art.Order(piece); });
   art.MakeOrdered();
 }
 
