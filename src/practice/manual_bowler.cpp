@@ -39,12 +39,9 @@ void BowlingManually::ReadStoredKind() {
   }
 }
 
+// A left-arm pace bowler lets go as the match's does: his release point is not rolled over, which would turn the loop
+// of the ball downward and pitch it yards short of the marker.
 void BowlingManually::BowlerSelectionAI() {
-  if (IsPace(BowlerKinds_) && IsLeftArm(BowlerKinds_)) {
-    Object& release_point = rig->end.ReleasePoint(BowlerKinds_);
-    const float yaw = release_point.euler().y;
-    release_point.SetEuler({yaw, yaw, 180});
-  }
   links->camAnim_->Play("Initial");
   links->SpeedoMeter_->ShowSwingingGuidelines();
 }

@@ -193,6 +193,25 @@ TEST_F(PracticeTest, BowlingIsGuidedAndTheSwingsBendOppositeWays) {
   EXPECT_LT(line[2], line[0] - 0.1f);
 }
 
+TEST_F(PracticeTest, EveryStoredKindOfBowlerPitchesWhereTheMarkerIs) {
+  for (const char* hand : {"RH", "LH"}) {
+    for (int type = 0; type < 4; ++type) {
+      game.settings().SetText(keys::kBowlingHand, hand);
+      game.settings().SetInt(keys::kBowlingType, type);
+      Open(scene_names::kBowlingPractice, {.instructions = false});
+      game.Press("ArrowButton1_0");
+      for (int ball = 0; ball < 2; ++ball) {
+        ASSERT_TRUE(AwaitBowlButton());
+        const Vec3 marker = Named("BowlingSpot(Clone)").position();
+        game.Press("BowlBtn_");
+        ASSERT_TRUE(game.StepUntil([&] { return game.Ball() && game.Ball()->bounces > 0; }, 5));
+        EXPECT_LT(glm::distance(game.Ball()->position * Vec3(1, 0, 1), marker * Vec3(1, 0, 1)), 1.1f)
+            << hand << " type " << type << " ball " << ball;
+      }
+    }
+  }
+}
+
 TEST_F(PracticeTest, BrokenStumpsAreRebuiltAndTheNextBallIsUndisturbed) {
   Open(scene_names::kBowlingPractice, {.instructions = false});
   const Animator& stumps = *game.engine().scene().FindWithTag("Wickets")->GetInParents<Animator>();
