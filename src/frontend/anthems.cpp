@@ -90,9 +90,10 @@ void CameraManagementOnAnthem::PlayerSelectedBtn(int row) {
   const int id = id_in_row_.at(row);
   if (!player_bats()) {
     settings.StrikeBowler_ = id;
-  } else if (id != prevIndex_) {
-    settings.Striker1Index_ = id;
-    settings.Striker2Index_ = std::exchange(prevIndex_, id);
+  } else if (id != settings.Striker1Index_) {
+    // Touching the partner chosen by default puts him on strike, as touching any other batsman would.
+    settings.Striker2Index_ = id == prevIndex_ ? settings.Striker1Index_ : prevIndex_;
+    settings.Striker1Index_ = prevIndex_ = id;
   }
   MarkChosen();
 }

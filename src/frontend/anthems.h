@@ -72,7 +72,7 @@ class CameraManagementOnAnthem final : public Component {
   bool playing_ = false;
   std::vector<int> id_in_row_;
   int focused_row_ = 0;
-  int prevIndex_ = 1;  // The batsman chosen last.
+  int prevIndex_ = 1;  // The batsman chosen last; at first, the partner chosen for him.
 };
 
 }  // namespace wickora

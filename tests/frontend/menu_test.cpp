@@ -113,6 +113,10 @@ TEST(Anthems, TheLastTwoRowsTouchedOpenTheBatting) {
   menu.ReachAnthems();
   const auto openers = [&] { return std::vector{menu.match().Striker1Index_, menu.match().Striker2Index_}; };
   EXPECT_THAT(openers(), ElementsAre(0, 1));
+  menu.Press("BowlersNames_1");
+  EXPECT_THAT(openers(), ElementsAre(1, 0));
+  menu.Press("BowlersNames_1");
+  EXPECT_THAT(openers(), ElementsAre(1, 0));
   menu.Press("BowlersNames_4");
   EXPECT_THAT(openers(), ElementsAre(4, 1));
   menu.PressAll({"BowlersNames_3", "BowlersNames_7", "BowlersNames_7"});
