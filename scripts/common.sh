@@ -2,7 +2,7 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Debian 12's names for what it takes to build and play.
+# Debian 12's names for what it takes to build, play and package.
 packages=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev libgles-dev libegl1 libgl1-mesa-dri
@@ -10,6 +10,7 @@ packages=(
   libasio-dev libenet-dev libcurl4-openssl-dev ca-certificates
   flite1-dev fonts-inter iso-flags-png-320x240
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev
+  file dpkg-dev
 )
 
 is_debian() { grep -qsx 'ID=debian' /etc/os-release; }
