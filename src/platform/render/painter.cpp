@@ -117,11 +117,6 @@ void Painter::Box(Rect rect, const Paint& paint, float corner_radius) {
   CoverInside(rect, paint, [&](Vec2 point) { return DistanceToBox(point, rect, corner_radius); });
 }
 
-void Painter::Outline(Rect rect, float width, const Paint& paint, float corner_radius) {
-  CoverInside(rect, paint,
-              [&](Vec2 point) { return std::abs(DistanceToBox(point, rect, corner_radius) + width / 2) - width / 2; });
-}
-
 void Painter::Circle(Vec2 centre, float radius, const Paint& paint) {
   CoverInside(Around(centre, Vec2(radius)), paint, [&](Vec2 point) { return glm::distance(point, centre) - radius; });
 }
