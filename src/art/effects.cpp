@@ -35,7 +35,7 @@ Template FireTemplate() {
 }
 
 Template FireworksTemplate(int index) {
-  const Color color = kFestive[static_cast<std::size_t>(index) % kFestive.size()];
+  const Color& color = kFestive[static_cast<std::size_t>(index) % kFestive.size()];
   const ParticleStyle shell{.texture = GlowTexture(),
                             .colors = {color, color, kWhite},
                             .count = 110,

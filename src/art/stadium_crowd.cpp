@@ -38,7 +38,7 @@ struct Spectator {
 Spectator SomeSpectator(Vec2 seat, int block, Random& random) {
   const float loyalty = Mottle(seat / Vec2(110, 80) + static_cast<float>(block) * 7);
   const int side = static_cast<int>(seat.x / 205 + loyalty + 1) + block * 2;
-  const Color colours = kSupporters[static_cast<std::size_t>(side) % kSupporters.size()];
+  const Color& colours = kSupporters[static_cast<std::size_t>(side) % kSupporters.size()];
   const Color shirt = random.Chance(0.35f + loyalty * 0.6f) ? colours : random.Pick(kClothes);
   const float spirit = random.Float(0, 1);
   return {.seat = seat + Vec2(random.Float(-2, 2), random.Float(-1, 2.5f)),
@@ -116,7 +116,7 @@ TextureRef CrowdPicture(const StadiumStyle& style, int block, int pose) {
 TextureRef CrowdSheet(const StadiumStyle& style, int block) {
   const auto paint = [=] {
     Image sheet{kPictureSize.x, kPictureSize.y * kCrowdPoses};
-    sheet.pixels.resize(static_cast<std::size_t>(sheet.width * sheet.height));
+    sheet.pixels.resize(sheet.area());
     InParallel(kCrowdPoses, [&](std::size_t pose) {
       const Image cell = PaintCrowd(style, block, static_cast<int>(pose));
       std::ranges::copy(cell.pixels, sheet.pixels.data() + pose * cell.pixels.size());

@@ -8,11 +8,11 @@ namespace {
 constexpr float kPanelRadius = 18;
 constexpr float kControlRadius = 12;
 
-constexpr Face kGoldFace{Rgb(0xffd95e), Rgb(0xf6a713), Rgb(0xffeaa8, 0.9f), kNight};
-constexpr Face kDisabledFace{Rgb(0x26324f, 0.8f), Rgb(0x1c2640, 0.8f), Rgb(0xffffff, 0.08f), Rgb(0x7583a6)};
+constexpr ButtonFace kGoldFace{Rgb(0xffd95e), Rgb(0xf6a713), Rgb(0xffeaa8, 0.9f), kNight};
+constexpr ButtonFace kDisabledFace{Rgb(0x26324f, 0.8f), Rgb(0x1c2640, 0.8f), Rgb(0xffffff, 0.08f), Rgb(0x7583a6)};
 
 struct Faces {
-  Face normal, pressed;
+  ButtonFace normal, pressed;
 };
 
 // By Tone.

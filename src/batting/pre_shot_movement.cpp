@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/input/input.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/object.h"
 
 namespace wickora {

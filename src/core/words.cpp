@@ -67,8 +67,6 @@ Difficulty DifficultyOfWord(std::string_view word) {
   return ValueIn<Difficulty>(kDifficulties, word).value_or(Difficulty::Expert);
 }
 
-ShotName ShotOfWord(std::string_view word) { return ValueIn<ShotName>(kShots, word).value_or(ShotName::None); }
-
 OutCommentaryKind CommentaryKindOf(DismissalKind kind) {
   switch (kind) {
     case DismissalKind::CatchOut:

@@ -100,7 +100,5 @@ std::string_view Word(TimingGrade grade);
 
 // "Easy" and "Hard" are themselves; any other text is Expert.
 Difficulty DifficultyOfWord(std::string_view word);
-// None for any text that names no stroke.
-ShotName ShotOfWord(std::string_view word);
 
 }  // namespace wickora

@@ -45,6 +45,15 @@ void ChasingFielder::ThrowFunc() { anim().Fire("Throw"); }
 
 bool ChasingFielder::StartsCelebrating() { return !std::exchange(Celebrate_, true); }
 
+bool ChasingFielder::MayChase(const BallScript& ball) const {
+  return ball.countBallBounces_ > 0 ? !stop2_ : !Stop_ && ball.HittedWithBat_;
+}
+
+void ChasingFielder::Chase(BallScript& ball) {
+  if (!MayChase(ball)) return;
+  ball.countBallBounces_ > 0 ? ChaseOnTheGround(ball) : ChaseInTheAir(ball);
+}
+
 void ChasingFielder::Reset() {
   CancelTasks();
   object().SetPosition(InitialPosition_);

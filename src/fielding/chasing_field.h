@@ -47,6 +47,12 @@ class ChasingFielder : public Component {
   bool IsUnder(const BallScript& ball) const;
   // True the first time in a ball.
   bool StartsCelebrating();
+  // His flags free him for this ball: to pick it up once it has bounced, or to catch it off the bat.
+  bool MayChase(const BallScript& ball) const;
+  // Goes for the ball as far as his flags free him.
+  void Chase(BallScript& ball);
+  virtual void ChaseOnTheGround(BallScript& ball) = 0;
+  virtual void ChaseInTheAir(BallScript& ball) = 0;
 
  private:
   Vec3 InitialPosition_{0};

@@ -70,10 +70,8 @@ void FilderAI::DistanceMeasurment(BallScript& ball) {
     ResetFieldAfter(kResetAfterBowled);
     return ball.object().DestroyAfter(kDeadBallLies);
   }
-  const bool bounced = ball.countBallBounces_ > 0;
-  if (bounced ? stop2_ : Stop_ || !ball.HittedWithBat_) return;
-  if (ball.GotBoundry_) return CheckBoundary(ball);
-  bounced ? ChaseOnTheGround(ball) : ChaseInTheAir(ball);
+  if (!ball.GotBoundry_) return Chase(ball);
+  if (MayChase(ball)) CheckBoundary(ball);
 }
 
 void FilderAI::CheckBoundary(BallScript& ball) {

@@ -48,8 +48,8 @@ class FilderAI final : public ChasingFielder {
 
  private:
   void DistanceMeasurment(BallScript& ball);
-  void ChaseOnTheGround(BallScript& ball);
-  void ChaseInTheAir(BallScript& ball);
+  void ChaseOnTheGround(BallScript& ball) override;
+  void ChaseInTheAir(BallScript& ball) override;
   // He pulls up: the ball has crossed the rope.
   void CheckBoundary(BallScript& ball);
   // The yaw from the target to him, 0 to 360.

@@ -6,6 +6,15 @@
 
 namespace wickora {
 
+bool MusicSwitchPlays(const StoredSettings& stored) { return stored.GetInt(keys::kCricMusic) == 0; }
+
+bool TurnMusicSwitch(StoredSettings& stored) {
+  const int paused = stored.GetInt(keys::kCricMusic);
+  if (paused != 0 && paused != 1) return false;
+  stored.SetInt(keys::kCricMusic, 1 - paused);
+  return true;
+}
+
 void MenuSound::Start_AudioManage_() {
   const auto& stored = engine().Shared<StoredSettings>();
   SoundOnOffBtn(stored.GetInt(keys::kSound));
@@ -13,11 +22,7 @@ void MenuSound::Start_AudioManage_() {
 }
 
 void MenuSound::AudioManage_() {
-  auto& stored = engine().Shared<StoredSettings>();
-  const int paused = stored.GetInt(keys::kCricMusic);
-  if (paused != 0 && paused != 1) return;
-  stored.SetInt(keys::kCricMusic, 1 - paused);
-  ApplyMusicSwitch();
+  if (TurnMusicSwitch(engine().Shared<StoredSettings>())) ApplyMusicSwitch();
 }
 
 void MenuSound::SoundOnOffBtn(int off) {
@@ -42,7 +47,7 @@ void MenuSound::ApplySoundVolume() {
 }
 
 void MenuSound::ApplyMusicSwitch() {
-  const bool plays = engine().Shared<StoredSettings>().GetInt(keys::kCricMusic) == 0;
+  const bool plays = MusicSwitchPlays(engine().Shared<StoredSettings>());
   links->soundOn->Show(plays);
   links->soundOff->Show(!plays);
   if (!plays) {

@@ -7,6 +7,13 @@
 
 namespace wickora {
 
+class StoredSettings;
+
+// The music switch as stored: 0 plays and 1 pauses.
+bool MusicSwitchPlays(const StoredSettings& stored);
+// Turns the stored switch over; false, leaving it as it is, when it holds neither.
+bool TurnMusicSwitch(StoredSettings& stored);
+
 // The menu's music and the player's sound settings.
 class MenuSound final : public Component {
  public:

@@ -1,6 +1,6 @@
 #include "headset/mirror_panels.h"
 
-#include "core/settings_keys.h"
+#include "frontend/menu_sound.h"
 #include "headset/headset_match.h"
 #include "headset/mirror_menu.h"
 #include "headset/server_link.h"
@@ -20,15 +20,11 @@ void MirrorPanels::StartMusic(bool phone) {
 }
 
 void MirrorPanels::AudioManage_() {
-  auto& stored = engine().Shared<StoredSettings>();
-  const int paused = stored.GetInt(keys::kCricMusic);
-  if (paused != 0 && paused != 1) return;
-  stored.SetInt(keys::kCricMusic, 1 - paused);
-  ApplyMusicSwitch();
+  if (TurnMusicSwitch(engine().Shared<StoredSettings>())) ApplyMusicSwitch();
 }
 
 void MirrorPanels::ApplyMusicSwitch() {
-  const bool plays = engine().Shared<StoredSettings>().GetInt(keys::kCricMusic) == 0;
+  const bool plays = MusicSwitchPlays(engine().Shared<StoredSettings>());
   for (const MusicSwitch& each : {links->phone_switch, links->tv_switch}) {
     each.soundOn->Show(plays);
     each.soundOff->Show(!plays);

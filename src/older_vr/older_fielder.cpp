@@ -51,10 +51,8 @@ void FilderAIOld::DistanceMeasurment(BallScript& ball) {
     if (std::exchange(saw_boundary_, true)) return;
     anim().Fire("Stop");
     CallResetFunction(kEndAfterBoundary);
-  } else if (ball.countBallBounces_ > 0) {
-    if (!stop2_) ChaseOnTheGround(ball);
-  } else if (ball.HittedWithBat_ && !Stop_) {
-    ChaseInTheAir(ball);
+  } else {
+    Chase(ball);
   }
 }
 

@@ -29,8 +29,8 @@ class FilderAIOld final : public ChasingFielder {
 
  private:
   void DistanceMeasurment(BallScript& ball);
-  void ChaseOnTheGround(BallScript& ball);
-  void ChaseInTheAir(BallScript& ball);
+  void ChaseOnTheGround(BallScript& ball) override;
+  void ChaseInTheAir(BallScript& ball) override;
   void RunAt(const BallScript& ball);
   void PickupFunction();
   Object& TakeInHand(BallScript& ball);

@@ -41,7 +41,7 @@ Quat FromEuler(Vec3 degrees) {
 
 Vec3 ToEuler(const Quat& rotation) {
   const glm::mat3 axes = glm::mat3_cast(rotation);
-  const Vec3 right = axes[0], up = axes[1], forward = axes[2];
+  const Vec3 &right = axes[0], &up = axes[1], &forward = axes[2];
   const float level = std::hypot(forward.x, forward.z);
   const float pitch = NormalDegrees(std::atan2(-forward.y, level));
   // Looking straight up or down, yaw and roll are one turn; it is reported as yaw.

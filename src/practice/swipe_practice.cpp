@@ -8,6 +8,7 @@
 #include "bowling/ball.h"
 #include "core/settings_keys.h"
 #include "platform/input/input.h"
+#include "platform/scene/engine.h"
 #include "platform/storage/stored_settings.h"
 #include "practice/batting_practice.h"
 #include "practice/floating_label.h"

@@ -101,7 +101,7 @@ void ReplayRecord::Glide(float share) {
   if (!FakeTransform || NameOfThisObject_ == ReplayKind::Stump || frame_index < 0 || frame_index + 1 >= Lenght())
     return;
   const Frame& from = frames[static_cast<std::size_t>(frame_index)];
-  const Frame& to = frames[static_cast<std::size_t>(frame_index + 1)];
+  const Frame& to = frames[static_cast<std::size_t>(frame_index) + 1];
   if (NameOfThisObject_ == ReplayKind::Ball && !(from.has_ball && to.has_ball)) return;
   FakeTransform->SetPose({Lerp(from.pos, to.pos, share), Slerp(from.rot, to.rot, share)});
 }

@@ -9,7 +9,7 @@
 #include "platform/scene/ref.h"
 
 struct Mix_Chunk;
-struct _Mix_Music;
+struct _Mix_Music;  // NOLINT(bugprone-reserved-identifier): the mixer names its music so; its header stays out.
 
 namespace wickora {
 

@@ -71,7 +71,7 @@ Image Fonts::Rasterise(const std::string& line, float size, FontWeight weight) {
   if (!surface) return {1, 1, {{255, 255, 255, 0}}};
 
   Image image{surface->w, surface->h};
-  image.pixels.reserve(static_cast<std::size_t>(image.width * image.height));
+  image.pixels.reserve(image.area());
   for (int y = 0; y < image.height; ++y) {
     const auto* row = static_cast<const Uint32*>(surface->pixels) + y * surface->pitch / 4;
     for (int x = 0; x < image.width; ++x) image.pixels.emplace_back(255, 255, 255, row[x] >> 24);

@@ -11,7 +11,7 @@ namespace wickora {
 namespace {
 
 inline glm::u8vec4 ToBytes(Color color) {
-  const auto byte = [](float share) { return std::clamp(static_cast<int>(share * 255 + 0.5f), 0, 255); };
+  const auto byte = [](float share) { return std::clamp(static_cast<int>(std::lround(share * 255)), 0, 255); };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
@@ -42,7 +42,7 @@ Color SamplePremultiplied(const Image& image, Vec2 point) {
   const auto at = [&](int right, int down) {
     const int x = std::clamp(static_cast<int>(corner.x) + right, 0, image.width - 1);
     const int y = std::clamp(static_cast<int>(corner.y) + down, 0, image.height - 1);
-    const Color color = Color(image.pixels[static_cast<std::size_t>(y * image.width + x)]) / 255.0f;
+    const Color color = Color(image.pixels[image.IndexOf(x, y)]) / 255.0f;
     return Color(Vec3(color) * color.a, color.a);
   };
   return Lerp(Lerp(at(0, 0), at(1, 0), share.x), Lerp(at(0, 1), at(1, 1), share.x), share.y);
@@ -72,7 +72,7 @@ Fonts& Painter::fonts() {
 }
 
 void Painter::Blend(int x, int y, Color color) {
-  glm::u8vec4& pixel = image_.pixels[static_cast<std::size_t>(y * image_.width + x)];
+  glm::u8vec4& pixel = image_.pixels[image_.IndexOf(x, y)];
   if (color.a >= 1) {
     pixel = ToBytes(color);
   } else if (color.a > 0 && pixel.a == 255) {
@@ -115,11 +115,6 @@ void Painter::Fill(const Paint& paint) {
 
 void Painter::Box(Rect rect, const Paint& paint, float corner_radius) {
   CoverInside(rect, paint, [&](Vec2 point) { return DistanceToBox(point, rect, corner_radius); });
-}
-
-void Painter::Outline(Rect rect, float width, const Paint& paint, float corner_radius) {
-  CoverInside(rect, paint,
-              [&](Vec2 point) { return std::abs(DistanceToBox(point, rect, corner_radius) + width / 2) - width / 2; });
 }
 
 void Painter::Circle(Vec2 centre, float radius, const Paint& paint) {

@@ -50,8 +50,6 @@ class Painter {
   // The paint is asked from several threads at once.
   void Fill(const Paint& paint);
   void Box(Rect rect, const Paint& paint, float corner_radius = 0);
-  // The stroke lies inside the rectangle.
-  void Outline(Rect rect, float width, const Paint& paint, float corner_radius = 0);
   void Circle(Vec2 centre, float radius, const Paint& paint);
   void Ellipse(Vec2 centre, Vec2 radii, const Paint& paint);
   // The stroke straddles the radius.

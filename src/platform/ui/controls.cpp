@@ -17,14 +17,14 @@ bool ContinuesCharacter(char byte) { return (static_cast<unsigned char>(byte) & 
 
 }  // namespace
 
-const Face& Button::face() const {
+const ButtonFace& Button::face() const {
   if (chosen) return chosen_face;
   if (!interactable) return disabled_face;
   return held_ ? pressed_face : normal_face;
 }
 
 void Button::Draw(const Rect& rect, Brush& brush) const {
-  const Face& now = face();
+  const ButtonFace& now = face();
   if (focused) {
     brush.Add(UiBox{.rect = Grown(rect, 7),
                     .color = Color(Vec3(focus_color), 0),

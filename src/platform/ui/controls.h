@@ -9,7 +9,7 @@
 namespace wickora {
 
 // How a control's face is painted in one of its states.
-struct Face {
+struct ButtonFace {
   Color top{0};
   Color bottom{0};
   Color border{0};
@@ -27,7 +27,7 @@ class Button : public Widget {
   bool focused = false;  // Ringed, as what the remote's OK would press.
   Ref<Text> label;
 
-  Face normal_face, pressed_face, chosen_face, disabled_face;
+  ButtonFace normal_face, pressed_face, chosen_face, disabled_face;
   Color focus_color = kWhite;
   float corner_radius = 0;
 
@@ -42,7 +42,7 @@ class Button : public Widget {
   virtual void Click();
 
  private:
-  const Face& face() const;
+  const ButtonFace& face() const;
 
   bool held_ = false;
 };

@@ -26,7 +26,6 @@ class Ui {
 
   // Gives the keyboard to a field, or to none.
   void Focus(InputField* field);
-  InputField* focused_field() const { return focus_.get(); }
 
  private:
   struct Grip {

@@ -1,4 +1,6 @@
 // What a two-device innings adds to the batting scene.
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "art/theme.h"

@@ -81,7 +81,8 @@ Text& AddSeat(Parent page, MenuTeams& teams, WhichTeam side) {
 std::vector<Ref<Button>> AddLobbyFlags(Parent page, LobbyMenu& menu) {
   std::vector<Ref<Button>> buttons;
   for (int team = 0; team < kTeamCount; ++team) {
-    const Place place = At(22 + team % kLobbyFlagsInRow * 69, 268 + team / kLobbyFlagsInRow * 70, 62, 63);
+    const int column = team % kLobbyFlagsInRow, row = team / kLobbyFlagsInRow;
+    const Place place = At(22 + column * 69, 268 + row * 70, 62, 63);
     Button& button = PushButton(
         page, fmt::format("FlagsBtn_{}", team), std::string(TeamAt(team).short_name), place,
         [&menu, team] { menu.FlagBtnCLick(team); }, Tone::Quiet);

@@ -113,11 +113,11 @@ InputField& AddAddressField(BatDevicePanel& device, Parent body, std::string nam
 void AddKeys(BatDevicePanel& device, Parent keypad) {
   constexpr std::array kKeys{"1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "0", "del"};
   for (int i = 0; const std::string key : kKeys) {
-    const float column = i % 3, row = i / 3;
+    const int column = i % 3, row = i / 3;
     PushButton(
         keypad, "KeysBtnFunc" + key, key == "del" ? "DEL" : key,
-        Share(column / 3, row / 4, (column + 1) / 3, (row + 1) / 4, 4), [&device, key] { device.KeysBtnFunc(key); },
-        Tone::Quiet);
+        Share(column / 3.0f, row / 4.0f, (column + 1) / 3.0f, (row + 1) / 4.0f, 4),
+        [&device, key] { device.KeysBtnFunc(key); }, Tone::Quiet);
     ++i;
   }
 }

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "art/theme.h"
 #include "core/edition.h"
 #include "match/innings_manager.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "art/theme.h"
 #include "match/innings_manager.h"
 #include "match/score_bar.h"

@@ -118,7 +118,8 @@ Action BuildStatisticsPanel(MenuCast& cast) {
   auto& statistics = dialog.root.object().Add<TeamStatistics>();
   std::vector<std::vector<Ref<Text>>> cells;
   for (int team = 0; team < kTeamCount; ++team) {
-    const float left = team / kRowsInTable * 608;
+    const int column = team / kRowsInTable;
+    const float left = column * 608.0f;
     const int line = team % kRowsInTable;
     if (line == 0) TableHeader(dialog.body, columns, At(left, 0, 584, 32));
     const RowParts row = TableRow(dialog.body, "AllTeams_Stats" + std::to_string(team), columns, line,

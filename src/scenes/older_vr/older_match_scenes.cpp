@@ -12,6 +12,7 @@
 #include "older_vr/older_umpire.h"
 #include "platform/physics/body.h"
 #include "platform/render/camera.h"
+#include "platform/scene/engine.h"
 #include "platform/storage/stored_settings.h"
 #include "presentation/older_vr_commentary.h"
 #include "scenes/batting_controls.h"

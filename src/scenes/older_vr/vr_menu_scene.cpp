@@ -4,6 +4,7 @@
 #include "core/scene_names.h"
 #include "core/settings_keys.h"
 #include "older_vr/vr_menu.h"
+#include "platform/scene/engine.h"
 #include "platform/storage/stored_settings.h"
 #include "presentation/camera_rigs.h"
 #include "scenes/camera_props.h"

@@ -24,7 +24,7 @@ void AttachShader(GLuint program, GLenum kind, const std::string& source) {
 
 Image Halved(const Image& image) {
   Image half{std::max(1, image.width / 2), std::max(1, image.height / 2)};
-  half.pixels.reserve(static_cast<std::size_t>(half.width * half.height));
+  half.pixels.reserve(half.area());
   const int right = image.width > 1 ? 1 : 0, below = image.height > 1 ? image.width : 0;
   for (int y = 0; y < half.height; ++y) {
     for (int x = 0; x < half.width; ++x) {
