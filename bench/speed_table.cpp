@@ -107,7 +107,7 @@ class DrawnMatch {
  public:
   DrawnMatch() {
     window_.Present(0);
-    for (int frame = 0; !MatchIsOver(game_); ++frame) PlayFrame(frame % kFramesToAPicture == 0);
+    for (int frame = 0; !MatchIsOver(game_); ++frame) PlayFrame(frame);
     std::erase_if(views_, [](const auto& view) { return view.second.seconds.size() < kFewestPictures; });
   }
 
@@ -136,20 +136,27 @@ class DrawnMatch {
   }
 
  private:
-  void PlayFrame(bool shown) {
+  // A picture is started in one frame and timed in the next, which shows it and starts its own while the game goes on,
+  // as the window does in play.
+  void PlayFrame(int frame) {
     const std::string scene = game_.scene();
     const Stopwatch wall, processor(CLOCK_PROCESS_CPUTIME_ID), main_thread(CLOCK_THREAD_CPUTIME_ID);
     PlayOn(game_);
     const bool loaded = game_.scene() != scene;
-    if (!shown && !loaded) return;
-    window_.Present(static_cast<float>(last_picture_));
-    last_picture_ = wall.seconds();
-
+    const bool timed = frame % kFramesToAPicture == 1 && started_;
     if (loaded) {
-      loads_[game_.scene()] = last_picture_;
-    } else if (scene == "Batting" || scene == "Bowling") {
-      Note(scene, processor.seconds(), main_thread.seconds());
+      window_.Present(static_cast<float>(last_picture_));
+      loads_[game_.scene()] = last_picture_ = wall.seconds();
+    } else if (frame % kFramesToAPicture == 0) {
+      window_.StartPicture(static_cast<float>(last_picture_));
+    } else if (timed) {
+      window_.StartPicture(static_cast<float>(last_picture_));
+      last_picture_ = wall.seconds();
+      const double processor_seconds = processor.seconds(), main_thread_seconds = main_thread.seconds();
+      window_.ShowPicture();
+      if (scene == "Batting" || scene == "Bowling") Note(scene, processor_seconds, main_thread_seconds);
     }
+    started_ = !loaded && frame % kFramesToAPicture == 0;
   }
 
   void Note(const std::string& scene, double processor_seconds, double main_thread_seconds) {
@@ -167,6 +174,7 @@ class DrawnMatch {
   Driver game_;
   GameWindow window_{game_.engine(), {}};
   double last_picture_ = 0;
+  bool started_ = false;  // In the frame before.
   std::vector<double> all_;
   std::map<std::string, Pictures> views_;
   std::map<std::string, double> loads_;

@@ -87,17 +87,31 @@ void GameWindow::Run() {
       continue;
     }
     engine_.Advance(std::min(seconds, kLongestPicture));
-    Present(seconds);
+    // Shows the last step's picture, whose scene the renderer's threads drew while the game took this one.
+    ShowPicture();
+    StartPicture(seconds);
     std::this_thread::sleep_until(start + ShortestPicture(engine_));
   }
   engine_.Quit();
 }
 
 void GameWindow::Present(float picture_seconds) {
+  StartPicture(picture_seconds);
+  ShowPicture();
+}
+
+void GameWindow::StartPicture(float picture_seconds) {
+  ShowPicture();
   desktop_->speaker.Follow();
   // The very first picture comes sooner without.
   desktop_->renderer.smooth_edges = desktop_->governor.AllowsSmoothing(picture_seconds) && std::exchange(shown_, true);
-  desktop_->renderer.Draw(engine_.scene(), engine_.Shared<Ui>().Draw(), desktop_->size, 0);
+  desktop_->renderer.Begin(engine_.scene(), engine_.Shared<Ui>().Draw(), desktop_->size, 0);
+  started_ = true;
+}
+
+void GameWindow::ShowPicture() {
+  if (!std::exchange(started_, false)) return;
+  desktop_->renderer.Finish();
   SDL_GL_SwapWindow(desktop_->window.handle());
 }
 

@@ -28,6 +28,9 @@ class GameWindow {
 
   // Sounds and shows the game as it stands. `picture_seconds` is how long the picture before took.
   void Present(float picture_seconds);
+  // The same in two halves, between which the game may take its next step while a software renderer's threads draw.
+  void StartPicture(float picture_seconds);
+  void ShowPicture();
 
   const Renderer& renderer() const;
 
@@ -38,6 +41,7 @@ class GameWindow {
   Engine& engine_;
   std::unique_ptr<Desktop> desktop_;
   bool shown_ = false;
+  bool started_ = false;
   bool minimised_ = false;
 };
 

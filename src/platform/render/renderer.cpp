@@ -54,6 +54,14 @@ struct Renderer::Passes {
   bool can_resolve = true;
 };
 
+// What the second half of a picture needs.
+struct Renderer::Begun {
+  UiDrawList interface;
+  glm::ivec2 size;
+  unsigned framebuffer;
+  bool resolve;
+};
+
 Renderer::Renderer() : passes_(std::make_unique<Passes>(counts_)) {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DITHER);
@@ -61,15 +69,29 @@ Renderer::Renderer() : passes_(std::make_unique<Passes>(counts_)) {
 
 Renderer::~Renderer() = default;
 
-void Renderer::Draw(const Scene& scene, const UiDrawList& interface, glm::ivec2 size, unsigned framebuffer) {
-  counts_ = {};
-  MakeArt(passes_->art, scene, interface);
-  DrawScene(scene, size, framebuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  passes_->interface.Draw(interface, size);
+void Renderer::Draw(const Scene& scene, UiDrawList interface, glm::ivec2 size, unsigned framebuffer) {
+  Begin(scene, std::move(interface), size, framebuffer);
+  Finish();
 }
 
-void Renderer::DrawScene(const Scene& scene, glm::ivec2 size, unsigned framebuffer) {
+void Renderer::Begin(const Scene& scene, UiDrawList interface, glm::ivec2 size, unsigned framebuffer) {
+  Finish();
+  counts_ = {};
+  MakeArt(passes_->art, scene, interface);
+  const bool resolve = DrawScene(scene, size, framebuffer);
+  glFlush();
+  begun_ = std::make_unique<Begun>(std::move(interface), size, framebuffer, resolve);
+}
+
+void Renderer::Finish() {
+  if (!begun_) return;
+  const std::unique_ptr<Begun> begun = std::move(begun_);
+  if (begun->resolve) Resolve(begun->size, begun->framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, begun->framebuffer);
+  passes_->interface.Draw(begun->interface, begun->size);
+}
+
+bool Renderer::DrawScene(const Scene& scene, glm::ivec2 size, unsigned framebuffer) {
   // The target is slow to make, so it is made ahead of the first camera and kept when smoothing is given up.
   const bool smooth = smooth_edges && passes_->can_resolve;
   std::optional<gl::Target>& multisampled = passes_->multisampled;
@@ -77,15 +99,22 @@ void Renderer::DrawScene(const Scene& scene, glm::ivec2 size, unsigned framebuff
 
   const std::vector<const Camera*> cameras = CamerasToDraw(scene);
   counts_.camera = cameras.empty() ? "" : cameras.front()->object().name();
-  if (cameras.empty()) return ClearToBlack(framebuffer);
+  if (cameras.empty()) {
+    ClearToBlack(framebuffer);
+    return false;
+  }
 
   const GLuint canvas = smooth ? multisampled->framebuffer() : framebuffer;
   glBindFramebuffer(GL_FRAMEBUFFER, canvas);
   if (cameras.front()->viewport.size() != Vec2(1)) ClearToBlack(canvas);
   for (const Camera* camera : cameras) passes_->scene.Draw(scene, *camera, size);
   glDisable(GL_SCISSOR_TEST);
-  if (!smooth) return;
+  return smooth;
+}
 
+// Waits for the scene to be drawn, so it comes after the game has had its turn.
+void Renderer::Resolve(glm::ivec2 size, unsigned framebuffer) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, passes_->multisampled->framebuffer());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
   glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   // A window whose pixel format differs from ours cannot take the samples.

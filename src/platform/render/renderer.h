@@ -23,7 +23,12 @@ class Renderer {
   ~Renderer();
 
   // Into a framebuffer with depth and stencil; 0 is the window's.
-  void Draw(const Scene& scene, const UiDrawList& interface, glm::ivec2 size, unsigned framebuffer);
+  void Draw(const Scene& scene, UiDrawList interface, glm::ivec2 size, unsigned framebuffer);
+
+  // Draw in two halves. The first reads the scene and sets a software renderer's threads to work on it, so that the
+  // game may go on while they do; the second finishes the picture. The scene may change in between.
+  void Begin(const Scene& scene, UiDrawList interface, glm::ivec2 size, unsigned framebuffer);
+  void Finish();
 
   // Of the last picture.
   const DrawCounts& counts() const { return counts_; }
@@ -33,10 +38,14 @@ class Renderer {
 
  private:
   struct Passes;
-  void DrawScene(const Scene& scene, glm::ivec2 size, unsigned framebuffer);
+  struct Begun;
+  // Answers whether the scene went into the multisampled target.
+  bool DrawScene(const Scene& scene, glm::ivec2 size, unsigned framebuffer);
+  void Resolve(glm::ivec2 size, unsigned framebuffer);
 
   DrawCounts counts_;
   std::unique_ptr<Passes> passes_;
+  std::unique_ptr<Begun> begun_;
 };
 
 }  // namespace wickora
