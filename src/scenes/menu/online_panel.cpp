@@ -12,10 +12,7 @@ constexpr float kRowHeight = 42;
 constexpr Lettering kNote{.size = 19, .color = kMuted, .weight = FontWeight::Regular, .wraps = true};
 
 std::vector<Column> RankingColumns() {
-  return {{"RANK", 8, 80},
-          {"NAME", 100, 250, TextAlign::Left},
-          {"SCORE", 350, 90, TextAlign::Right},
-          {"WICKETS", 444, 96, TextAlign::Left}};
+  return {{"RANK", 8, 80}, {"NAME", 100, 230, TextAlign::Left}, {"SCORE", 340, 96}, {"WICKETS", 446, 100}};
 }
 
 ScrollBar& AddRankingList(Parent pane, CricUserLogin& login) {

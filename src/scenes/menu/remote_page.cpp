@@ -50,7 +50,8 @@ Button& RemoteTiles::Setting(int item, std::string name, std::string caption) {
 }
 
 Text& RemoteTiles::Value(int item, const std::string& name, std::string caption) {
-  return Title(Setting(item, name + "Tile", std::move(caption)), name, "", Inset(14, 44, 32, 22), 32);
+  // Kept clear of the arrows at the right, which a long value would otherwise touch.
+  return Title(Setting(item, name + "Tile", std::move(caption)), name, "", Inset(12, 44, 40, 22), 32);
 }
 
 Button& RemoteTiles::Command(int item, std::string name, std::string label, Icon icon, Tone tone) {
