@@ -1,5 +1,7 @@
 #include "platform/render/renderer.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <optional>
 
@@ -30,10 +32,11 @@ std::vector<const Camera*> CamerasToDraw(const Scene& scene) {
   return cameras;
 }
 
-void MakeArt(ArtCache& art, const Scene& scene, const UiDrawList& interface) {
+// Answers whether a texture was painted.
+bool MakeArt(ArtCache& art, const Scene& scene, const UiDrawList& interface) {
   art.BeginPicture();
   ForEachArt(scene, interface, [&](const auto& piece) { art.Order(piece); });
-  art.MakeOrdered();
+  return art.MakeOrdered();
 }
 
 void ClearToBlack(GLuint framebuffer) {
@@ -77,7 +80,9 @@ void Renderer::Draw(const Scene& scene, UiDrawList interface, glm::ivec2 size, u
 void Renderer::Begin(const Scene& scene, UiDrawList interface, glm::ivec2 size, unsigned framebuffer) {
   Finish();
   counts_ = {};
-  MakeArt(passes_->art, scene, interface);
+  // New art leaves much freed memory behind: the pictures painted before they went to the GPU, and the meshes built.
+  // The allocator would keep all of that, scattered through its heap, so it is handed back.
+  if (MakeArt(passes_->art, scene, interface)) malloc_trim(0);
   const bool resolve = DrawScene(scene, size, framebuffer);
   glFlush();
   begun_ = std::make_unique<Begun>(std::move(interface), size, framebuffer, resolve);

@@ -84,7 +84,7 @@ void ArtCache::Order(const TextureRef& texture) {
   }
 }
 
-void ArtCache::MakeOrdered() {
+bool ArtCache::MakeOrdered() {
   const std::vector<MeshRef> meshes = std::exchange(ordered_meshes_, {});
   const std::vector<TextureRef> textures = std::exchange(ordered_textures_, {});
   if (!textures.empty())
@@ -109,6 +109,7 @@ void ArtCache::MakeOrdered() {
     meshes_.emplace(mesh.get(), MeshCopy{mesh}).first->second.mesh.Fill(mesh->Get(), GL_STATIC_DRAW);
     mesh->Forget();
   }
+  return !textures.empty();
 }
 
 GLuint ArtCache::Get(const TextureRef& texture) {

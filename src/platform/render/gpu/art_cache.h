@@ -41,7 +41,8 @@ class ArtCache {
   // Notes those that have no copy yet, so that MakeOrdered can build and paint them side by side on all the cores.
   void Order(const MeshRef& mesh);
   void Order(const TextureRef& texture);
-  void MakeOrdered();
+  // Answers whether it painted any texture.
+  bool MakeOrdered();
 
   // A mesh must have been made; a texture is made now if need be.
   const GpuMesh& Get(const MeshRef& mesh) const { return meshes_.at(mesh.get()).mesh; }
