@@ -18,6 +18,7 @@ void FigureFrame(benchmark::State& state, bool posed) {
   }
   engine.scene().ForEach<MeshRenderer>([&state](const MeshRenderer& piece) {
     state.counters["triangles"] += piece.mesh->Get().indices.size() / 3;
+    state.counters["middling"] += piece.middle_mesh->Get().indices.size() / 3;
     state.counters["distant"] += piece.simple_mesh->Get().indices.size() / 3;
   });
 }

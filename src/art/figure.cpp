@@ -56,6 +56,7 @@ class Wardrobe {
 void Dress(const Figure& figure, const FigureSetup& setup, Wardrobe& wardrobe) {
   const auto wear = [&](Object& holder, Shape shape, const MaterialRef& material) {
     MeshRenderer& renderer = holder.Add<MeshRenderer>(wardrobe.MeshOf(shape, setup.outfit, Detail::Fine), material);
+    renderer.middle_mesh = wardrobe.MeshOf(shape, setup.outfit, Detail::Middle);
     renderer.simple_mesh = wardrobe.MeshOf(shape, setup.outfit, Detail::Coarse);
     renderer.skin = [animator = Ref<Animator>(figure.animator)] { return animator->Skin(); };
     renderer.casts_shadow = &holder != &figure.headgear;

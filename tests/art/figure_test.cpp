@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "art/figure/clip_library.h"
+#include "art/figure/shapes.h"
 #include "art/figure/skeleton.h"
 #include "platform/scene/engine.h"
 
@@ -108,6 +109,18 @@ clip OtherLunge mirror Lunge
     animator.Advance(1);
     EXPECT_LT(glm::distance(ankle(), planted), 0.01f) << name;
     EXPECT_NEAR(animator.object().position().x, -0.1f * Outward(side), 1e-4f);
+  }
+}
+
+TEST(FigureMeshTest, EachSimplerFormOfEveryPieceHasFewerTriangles) {
+  for (const auto shape : {figure::BodyMesh, figure::ClothesMesh, figure::GearMesh, figure::HeadgearMesh}) {
+    for (const Outfit outfit : {Outfit::Fielder, Outfit::Batsman, Outfit::Keeper, Outfit::Umpire}) {
+      const MeshData fine = shape(outfit, figure::Detail::Fine), middle = shape(outfit, figure::Detail::Middle),
+                     coarse = shape(outfit, figure::Detail::Coarse);
+      if (fine.indices.empty()) continue;
+      EXPECT_LT(middle.indices.size(), fine.indices.size());
+      EXPECT_LT(coarse.indices.size(), middle.indices.size());
+    }
   }
 }
 

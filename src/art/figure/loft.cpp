@@ -9,12 +9,25 @@ float LoftAngle(float across, float crowding) {
   return 180 - 360 * (across + crowding * std::sin(glm::radians(360 * across)));
 }
 
+// An even number, so that the two halves still mirror each other.
+int LoftMesh::SidesOf(const Loft& loft) const {
+  switch (detail_) {
+    case Detail::Fine:
+      return loft.sides;
+    case Detail::Middle:
+      return std::max((loft.sides * 3 / 4 + 1) / 2 * 2, 4);
+    case Detail::Coarse:
+      break;
+  }
+  return std::max(loft.sides / 4 * 2, 4);
+}
+
 void LoftMesh::Add(const Loft& loft) {
-  const int sides = fine() ? loft.sides : std::max(loft.sides / 4 * 2, 4);
+  const int sides = SidesOf(loft);
   const auto first = static_cast<std::uint32_t>(mesh_.vertices.size());
   int rows = 0;
   for (std::size_t i = 0; i < loft.rings.size(); ++i) {
-    if (!fine() && i % 2 == 1 && i + 1 < loft.rings.size()) continue;
+    if (detail_ == Detail::Coarse && i % 2 == 1 && i + 1 < loft.rings.size()) continue;
     AddRing(loft, loft.rings[i], sides);
     ++rows;
   }
@@ -35,7 +48,7 @@ void LoftMesh::AddRing(const Loft& loft, const Ring& ring, int sides) {
   };
   const float top = loft.rings.front().y, down = (top - ring.y) / (top - loft.rings.back().y);
   // Few sides cut the corners off an oval; this gives the bulk back.
-  const float swell = fine() ? 1 : 1 + 0.5f / static_cast<float>(sides);
+  const float swell = detail_ == Detail::Coarse ? 1 + 0.5f / static_cast<float>(sides) : 1;
   for (int column = 0; column <= sides; ++column) {
     const float across = static_cast<float>(column) / static_cast<float>(sides),
                 angle = LoftAngle(across, loft.crowding);

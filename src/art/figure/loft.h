@@ -38,18 +38,21 @@ struct Loft {
 // The angle from the front, -180 to 180, of a place 0 to 1 across a loft's texture.
 float LoftAngle(float across, float crowding);
 
-enum class Detail { Fine, Coarse };
+enum class Detail { Fine, Middle, Coarse };
 
-// Gathers lofts into one skinned mesh. A coarse one has about half the sides and every other ring.
+// Gathers lofts into one skinned mesh. A middle one has about three quarters of the sides; a coarse one has about half
+// the sides, every other ring and none of the smallest pieces.
 class LoftMesh {
  public:
   explicit LoftMesh(Detail detail) : detail_(detail) {}
 
-  bool fine() const { return detail_ == Detail::Fine; }
+  // Whether the smallest pieces are worth their triangles.
+  bool fine() const { return detail_ != Detail::Coarse; }
   void Add(const Loft& loft);
   MeshData Finish();
 
  private:
+  int SidesOf(const Loft& loft) const;
   void AddRing(const Loft& loft, const Ring& ring, int sides);
   void Stitch(std::uint32_t first, int rows, int sides, bool mirrored);
   void WeldNormals(std::uint32_t first);

@@ -15,6 +15,7 @@ void ForEachArt(const Scene& scene, const UiDrawList& interface, Visit&& visit) 
   scene.ForEach<MeshRenderer>([&](const MeshRenderer& renderer) {
     visit(renderer.mesh);
     visit(renderer.simple_mesh);
+    visit(renderer.middle_mesh);
     if (renderer.material) visit(renderer.material->texture);
   });
   scene.ForEach<DynamicMesh>([&](const DynamicMesh& dynamic) { visit(dynamic.material.texture); });

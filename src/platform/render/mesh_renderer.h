@@ -18,6 +18,8 @@ class MeshRenderer final : public Component {
   MaterialRef material;
   // Drawn instead of `mesh` when it is small on the screen, and for its shadow. Optional.
   MeshRef simple_mesh;
+  // Drawn instead of `mesh` when it is of a middling size on the screen. Optional.
+  MeshRef middle_mesh;
   // For a skinned mesh: one matrix per bone, from the mesh's rest pose to the current one, in the object's space.
   std::function<std::span<const Mat4>()> skin;
   bool casts_shadow = false;

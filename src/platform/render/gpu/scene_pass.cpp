@@ -16,7 +16,9 @@
 namespace wickora {
 namespace {
 
-// Below this share of the view's height a mesh gives way to its simple form.
+// Below these shares of the view's height a mesh gives way to its middle form, then to its simple one. A middle
+// figure differs from a fine one by a pixel at most.
+constexpr float kFullDetailShare = 0.45f;
 constexpr float kDetailShare = 0.16f;
 // How far a posed figure may reach, in radii of its rest pose.
 constexpr float kPosedReach = 2.5f;
@@ -127,8 +129,9 @@ void ScenePass::Collect(const MeshRenderer& renderer) {
   if (shadow_seen) shadows_.push_back({&simple, &shadow_material_, model, bones});
   if (!seen) return;
 
-  const bool detailed = view_.ScreenShare(centre, radius) > kDetailShare;
-  Item item{detailed ? &art_.Get(renderer.mesh) : &simple, renderer.material.get(), model, bones};
+  const float share = view_.ScreenShare(centre, radius);
+  const MeshRef& detailed = share > kFullDetailShare || !renderer.middle_mesh ? renderer.mesh : renderer.middle_mesh;
+  Item item{share > kDetailShare ? &art_.Get(detailed) : &simple, renderer.material.get(), model, bones};
   if (renderer.object().Get<Backdrop>()) {
     backdrops_.push_back(item);
   } else if (item.material->opacity != Opacity::Blended) {
