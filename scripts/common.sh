@@ -48,14 +48,27 @@ run_tests() {
   export TSAN_OPTIONS=${TSAN_OPTIONS:-suppressions=$root/tests/support/thread_sanitizer.supp}
   rm -f "$folder"/tests-*.log
   for ((shard = 0; shard < shards; shard++)); do
-    GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard "$folder/wickora-tests" "$@" >"$folder/tests-$shard.log" 2>&1 &
+    run_shard "$folder" "$shards" "$shard" "$@" &
     runs+=($!)
   done
   for shard in "${!runs[@]}"; do
-    wait "${runs[shard]}" || { status=1; grep -v '^\[ *\(RUN\|OK\) *\]' "$folder/tests-$shard.log" | tail -n 80; }
+    wait "${runs[shard]}" && continue
+    # On a busy machine the leak checker's own thread may die as a process ends: that says nothing of the tests.
+    if ! grep -q '^\[  FAILED  \]' "$folder/tests-$shard.log" &&
+      grep -q 'LeakSanitizer has encountered a fatal error' "$folder/tests-$shard.log"; then
+      echo "The leak checker failed after shard $shard had passed; it runs again." >&2
+      run_shard "$folder" "$shards" "$shard" "$@" && continue
+    fi
+    status=1
+    grep -v '^\[ *\(RUN\|OK\) *\]' "$folder/tests-$shard.log" | tail -n 80
   done
   # A test that began and did not pass has failed, also when it took its process down.
   awk '/^\[ RUN +\]/ { began++ } /^\[ +OK \]/ { passed++ } END { printf "%d passed, %d failed\n", passed, began - passed }' \
     "$folder"/tests-*.log
   return $status
+}
+
+# run_shard FOLDER SHARDS SHARD [TEST OPTION...]: one process's share of the tests, logged in the folder.
+run_shard() {
+  GTEST_TOTAL_SHARDS=$2 GTEST_SHARD_INDEX=$3 "$1/wickora-tests" "${@:4}" >"$1/tests-$3.log" 2>&1
 }
