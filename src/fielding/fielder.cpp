@@ -97,7 +97,7 @@ void NewFielderAI::SteerToCutOff(const BallScript& ball, Vec3 point) {
   if (glm::distance(object().position(), point) > 1) return RotateTowardsTarget(point);
   if (IsRunning()) FireAndRecord(*links->anim_, "Stop");
   RotateTowardsTarget(ball.position());
-  MoveTowardsTarget(object(), point, ground::kFielderSpeed * frame_time());
+  object().SetPosition(point);
 }
 
 void NewFielderAI::MoveTowardsBall(const BallScript& ball) {

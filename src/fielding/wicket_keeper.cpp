@@ -44,7 +44,6 @@ constexpr float kAllButStopped = 2;
 constexpr float kFetchRange = 14;
 constexpr float kByTheStumps = 2;
 constexpr float rotationSpeed_ = 14;
-constexpr float kPullUpSpeed = 6;  // Over his last two steps to the stumps.
 
 }  // namespace
 
@@ -162,13 +161,21 @@ void WicketKeeperScript::RunTowardsWicket(const BallScript* ball) {
   if (state_.catchLow || links->manager_->delivery().dismissal) return;
   if (ball) FindWicketTarget(*ball);
   const bool boundary = links->manager_->delivery().boundary > 0;
-  if (!boundary && glm::distance(object().position(), WicketTargetPos_()) > kByTheStumps) {
+  const bool far = glm::distance(object().position(), WicketTargetPos_()) > kByTheStumps;
+  if (boundary) {
+    // Caught in his run by a boundary, he pulls up and watches it; by the stumps already, he stays as he is.
+    if (!far) return;
+    if (state_.Running_ && !state_.Stop_) FireAndRecord(anim(), "Idle");
+    state_.Stop_ = true;
+    if (ball) RotateTowardsTarget(ball->position());
+  } else if (far) {
     if (!std::exchange(state_.Running_, true)) FireAndRecord(anim(), "Run");
-    return RotateTowardsTarget(WicketTargetPos_());
+    RotateTowardsTarget(WicketTargetPos_());
+  } else {
+    if (!std::exchange(state_.Stop_, true)) FireAndRecord(anim(), "Idle");
+    if (ball) RotateTowardsTarget(ball->position());
+    object().SetPosition(WicketTargetPos_());
   }
-  if (!std::exchange(state_.Stop_, true)) FireAndRecord(anim(), "Idle");
-  if (ball) RotateTowardsTarget(ball->position());
-  if (!boundary) MoveTowardsTarget(object(), WicketTargetPos_(), kPullUpSpeed * frame_time());
 }
 
 void WicketKeeperScript::StopNearWicket() {
@@ -244,13 +251,10 @@ void WicketKeeperScript::SelecttCelebrationAnimation() {
   anim().Fire(engine().decoration_random().Pick(kCelebrationTriggers));
 }
 
+// A take that was not an edge leaves him sorry the ball got past the bat, or throws it back.
 void WicketKeeperScript::SelecttDisappointedAnimation() {
-  if (state_.Edge_) {
-    // The take came on top of the appeal.
-    anim().Fire("Celebrate");
-  } else if (state_.catchLow && links->manager_->HeedsReports()) {
-    anim().Fire(random().Int(0, 2) == 0 ? "Dis1" : "Throw");
-  }
+  if (!state_.catchLow || state_.Edge_ || !links->manager_->HeedsReports()) return;
+  anim().Fire(random().Int(0, 2) == 0 ? "Dis1" : "Throw");
 }
 
 void WicketKeeperScript::ResetForNewBall() { links->bowler->SkipBtnFunc(); }

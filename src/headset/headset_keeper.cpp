@@ -153,7 +153,7 @@ void WicketKeeperScript_::SelecttDisappointedAnimation() {
 void WicketKeeperScript_::ResetForToGoBack() { manager().links->bowler_->links->fielding->GoBack(); }
 
 void WicketKeeperScript_::ShowStats() {
-  if (state_.Edge_ || manager().links->batsman_->WideBall_ || manager().PrevBallStatus_ == PrevBallStatus::Out) return;
+  if (manager().links->batsman_->WideBall_ || manager().PrevBallStatus_ == PrevBallStatus::Out) return;
   manager().links->screenEffect->CreateEffect(ScreenEffects::kDotBall, "0");
 }
 

@@ -23,23 +23,21 @@ constexpr float kWaitBetweenStrokes = 2;
 constexpr float kLifeOfStruckBall = 8;
 constexpr float kWaitBeforeBowlerCelebrates = 5;
 
-constexpr Vec3 kBatInStance{-0.4f, 0, 0};
-
 // The impulse of the computer's strokes.
 constexpr float kComputersForce = 20;
 
 }  // namespace
 
-BallScript* OlderBatsman::FollowBall(OlderInnings& innings) {
+BallScript* OlderBatsman::FollowBall() {
   BallScript* ball = WatchBall();
   CountTimeOfBall_ = ball ? CountTimeOfBall_ + frame_time() : 0;
   if (!ball) return nullptr;
   MeasureBall(*ball);
   DistanceZ_ = rig->Bat_->position().z - ball->position().z;
   if (CountTimeOfBall_ < kWaitBeforeGivingUpBall || !input().Pressed(Key::Pad1)) return ball;
-  ball->object().Destroy();
-  innings.ResetForNewBall();
-  return nullptr;
+  CountTimeOfBall_ = 0;
+  GiveUpBall(*ball);
+  return ball->object().doomed() ? nullptr : ball;
 }
 
 bool OlderBatsman::CanStrike() const {
@@ -54,7 +52,7 @@ BallScript& OlderBatsman::Strike(int direction_index, bool lofted) {
 // ---- The player's batsman ----
 
 void BatsmanVRManager::OnFrame() {
-  const BallScript* ball = FollowBall(*links->manager_);
+  const BallScript* ball = FollowBall();
   TakeStrokeInput(ball);
   if (!ball) return;
   links->timing_bar->Show();
@@ -77,6 +75,13 @@ void BatsmanVRManager::TakeStrokeInput(const BallScript* ball) {
   ForceAmount_ = rig->CommonScript_->GetTheForceOverBall(ShotAccuracy_);
 }
 
+// A bowled batsman's ball is ended by the field, in its own time.
+void BatsmanVRManager::GiveUpBall(BallScript& /*ball*/) {
+  if (!links->manager_->WicketHit_) links->manager_->ResetForNewBall();
+  anim().speed = 1;
+  links->timing_bar->Hide();
+}
+
 bool BatsmanVRManager::IsWide(const BallScript& ball) const {
   const Vec3 from_ball = object().position() - ball.position();
   return IsUntouched(ball) && !ball.HittedWithWicket_ && from_ball.z < -1 &&
@@ -85,7 +90,7 @@ bool BatsmanVRManager::IsWide(const BallScript& ball) const {
 
 void BatsmanVRManager::AdFakeForceOverBall(int direction_index) {
   anim().speed = 1;
-  if (CanStrike() && BallWithinReach()) Strike(direction_index, /*lofted=*/input().Held(Key::Pad3));
+  if (CanStrike() && BallWithinReach()) Strike(direction_index, /*lofted=*/input().Pressed(Key::Pad3));
   CreateFakeBall_ = false;
 }
 
@@ -103,7 +108,7 @@ void BatsmanAI_VR::OnFrame() {
   BowlingManagerVR& manager = *links->manager_;
   const Vec3 spot = links->ballPitchPos_->position();
   if (manager.WicketHit_ && !std::exchange(AnimationCompleted_, true)) AcceptBowled();
-  if (const BallScript* ball = FollowBall(manager)) {
+  if (const BallScript* ball = FollowBall()) {
     if (IsWide(*ball)) manager.WideCalled();
     if (DistanceZ_ < OlderStrokeDistance(spot.z) && !std::exchange(stroke_played_, true)) PlayYourShot();
   }
@@ -120,10 +125,14 @@ void BatsmanAI_VR::AcceptBowled() {
 
 void BatsmanAI_VR::ShowBowler() { links->manager_->BowlerCelebration(); }
 
-// Judged from where the bat stood in his stance: the follow-through of a miss must not make a straight ball wide.
+void BatsmanAI_VR::GiveUpBall(BallScript& ball) {
+  ball.object().Destroy();
+  links->manager_->ResetForNewBall();
+}
+
+// Judged from the bat, once the ball is 3 past it. A ball that has bowled him is no wide.
 bool BatsmanAI_VR::IsWide(const BallScript& ball) const {
-  const Vec3 from_ball = object().position() + kBatInStance - ball.position();
-  return IsUntouched(ball) && !ball.HittedWithWicket_ && from_ball.z < -3 && (from_ball.x > 2 || from_ball.x < -1.1f);
+  return IsUntouched(ball) && !ball.HittedWithWicket_ && DistanceZ_ < -3 && (DistanceX_ > 2 || DistanceX_ < -1.1f);
 }
 
 void BatsmanAI_VR::PlayYourShot() {

@@ -13,8 +13,10 @@ class TimingBar;
 // What the game-pad match's two batsmen share. Both are right-handed and measure the ball from the bat.
 class OlderBatsman : public Batsman {
  protected:
-  // Measures the ball, if there is one, and lets button 1 end one that has been out for 8 s.
-  BallScript* FollowBall(OlderInnings& innings);
+  // Measures the ball, if there is one, and lets button 1 give up one that has been out for 8 s.
+  BallScript* FollowBall();
+  // What giving up a ball does in this scene.
+  virtual void GiveUpBall(BallScript& ball) = 0;
   // There is a ball to hit: it has not been struck already, nor bowled him.
   bool CanStrike() const;
   // The struck ball has its own 8 s.
@@ -42,6 +44,7 @@ class BatsmanVRManager final : public OlderBatsman {
   void OnFrame() override;
 
  private:
+  void GiveUpBall(BallScript& ball) override;
   void TakeStrokeInput(const BallScript* ball);
   bool IsWide(const BallScript& ball) const;
 
@@ -65,6 +68,7 @@ class BatsmanAI_VR final : public OlderBatsman {
   void OnFrame() override;
 
  private:
+  void GiveUpBall(BallScript& ball) override;
   void PlayYourShot();
   void AcceptBowled();
   void ShowBowler();

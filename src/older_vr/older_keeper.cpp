@@ -11,8 +11,9 @@
 namespace wickora {
 namespace {
 
-// Ball minus keeper, in units: along the pitch, and across it to either side.
-constexpr Band kWithinHisDepth = Above(-4).Below(4);
+// Ball minus keeper, in units: along the pitch, and across it to either side. Whatever is no more than 4 in front of
+// him is his, however far behind him it has gone.
+constexpr Band kWithinHisDepth = Above(-4);
 constexpr Band kBehindHim = Above(2);
 constexpr Band kAtHisGloves = Below(1);
 constexpr Band kWithinADive = Above(1).To(2.5f);
@@ -83,6 +84,7 @@ void WicketKeeperScriptOld::DestroyOrigionalBall(BallScript& ball) {
   links->innings->cast->fieldManager_->StopAllFielders();
   ball.object().Destroy();
   links->FakeBall_->SetActive(true);
+  this_ball_.catchLow = false;
 }
 
 void WicketKeeperScriptOld::ResetForNewBall() {

@@ -103,7 +103,7 @@ TEST(FieldPlay, TheBowlerPicksUpAPushBackDownThePitchAndEndsTheBall) {
   EXPECT_TRUE(picked_up);
 }
 
-TEST(FieldPlay, TheKeeperCatchesAnEdgeAndOnlyGathersAMiss) {
+TEST(FieldPlay, TheKeeperCatchesAnEdgeAndOnlyGathersAMissWhichDisappointsHim) {
   for (const float wide_by : {0.f, -2.f, 2.f}) {
     for (const bool edged : {true, false}) {
       SCOPED_TRACE(fmt::format("{} wide, edged: {}", wide_by, edged));
@@ -113,7 +113,13 @@ TEST(FieldPlay, TheKeeperCatchesAnEdgeAndOnlyGathersAMiss) {
       play.Send({wide_by, 2, 10}, {0, 0, 25}, edged);
       play.game.Wait(1);
       EXPECT_TRUE(play.keeper.play().catchLow);
-      EXPECT_EQ(play.PlayOut().dismissal, edged ? std::optional(DismissalKind::CatchOutKeeper) : std::nullopt);
+      bool after_the_take = false;
+      const Delivery delivery = play.PlayOut([&] {
+        const Animator& keeper = play.keeper.anim();
+        after_the_take |= keeper.IsIn("Dis1") || keeper.IsIn("Throw") || keeper.IsIn("Celebrate");
+      });
+      EXPECT_EQ(delivery.dismissal, edged ? std::optional(DismissalKind::CatchOutKeeper) : std::nullopt);
+      EXPECT_EQ(after_the_take, !edged);
     }
   }
 }
@@ -129,6 +135,49 @@ TEST(FieldPlay, TheKeeperFetchesADeliveryThatDiesShortOfHimOrBesideHim) {
     play.PlayOut([&] { thrown_back |= play.keeper.anim().IsIn("Throw"); });
     EXPECT_TRUE(thrown_back);
   }
+}
+
+TEST(FieldPlay, TheKeeperStandsOnHisSpotByTheStumpsOnceNearItAndStaysPutForASix) {
+  for (const bool six : {false, true}) {
+    SCOPED_TRACE(six ? "six" : "played square");
+    OneBall play;
+    play.keeper.KeeperUp_ = false;
+    play.keeper.object().SetPosition({0, 0, 19.2f});
+    play.Hit(six ? Stroke(0, 45, 30) : Stroke(-75, 0, 20));
+    bool was_near = false, stood_on_spot = false, went_to_stumps_clip = false;
+    play.PlayOut([&] {
+      float to_spot = 100;
+      for (const Vec3& spot : play.keeper.links->KeeperWicketNearPos_) {
+        to_spot = std::min(to_spot, glm::distance(play.keeper.object().position(), spot));
+      }
+      EXPECT_TRUE(!was_near || to_spot == 0) << to_spot;
+      was_near = to_spot <= 2;
+      stood_on_spot |= to_spot == 0;
+      went_to_stumps_clip |= play.keeper.anim().IsIn("Idle4");
+    });
+    EXPECT_EQ(stood_on_spot, !six);
+    EXPECT_EQ(went_to_stumps_clip, !six);
+  }
+}
+
+TEST(FieldPlay, AFielderWhoReachesHisPointBeforeTheBallStandsOnIt) {
+  OneBall play;
+  Object& midwicket = *play.scene.Find("Midwicket");
+  play.Hit(Normalized(midwicket.position() - kBat) * 22.f);
+  // Frames in which he is near his point, but not yet on it.
+  int frames_short_of_point = 0;
+  bool stood_on_point = false;
+  EXPECT_TRUE(play.game.StepUntil([&] {
+    const BallScript& ball = *BallInPlay(play.scene);
+    float to_point = 100;
+    for (const Vec3& point : ball.dir_) to_point = std::min(to_point, glm::distance(midwicket.position(), point));
+    stood_on_point |= to_point == 0;
+    frames_short_of_point += !stood_on_point && to_point <= 1;
+    return Distance(midwicket, ball.object()) <= 3;
+  }));
+  EXPECT_TRUE(stood_on_point);
+  EXPECT_LE(frames_short_of_point, 1);
+  play.PlayOut();
 }
 
 TEST(FieldPlay, RunnersWhoAreToldToStopFinishTheirRunAndTakeNoOther) {

@@ -155,7 +155,7 @@ TEST_F(HeadsetActors, ABallThatStaysInsideTheRopeIsGatheredByWhoeverIsNearest) {
   }
 }
 
-TEST_F(HeadsetActors, TheKeeperGoesRoundTheStumpsForABlockAndShowsNoDotBallForAnEdge) {
+TEST_F(HeadsetActors, TheKeeperGoesRoundTheStumpsForABlockAndMarksAnEdgeThatHeTakesAsADotBall) {
   const Object& keeper = match().KeeperScript_->object();
   Deliver(BowlerTypes_::RightMedium);
   Hit(0, -85, 1);
@@ -171,7 +171,7 @@ TEST_F(HeadsetActors, TheKeeperGoesRoundTheStumpsForABlockAndShowsNoDotBallForAn
   Deliver(BowlerTypes_::RightMedium);
   Hit(176, 10, 22);
   EXPECT_TRUE(game.StepUntil([&] { return match().KeeperScript_->links->FakeBall_->active(); }, 1));
-  EXPECT_FALSE(game.StepUntil([&] { return scene().Find("DotBallCard"); }, 2));
+  EXPECT_TRUE(game.StepUntil([&] { return scene().Find("DotBallCard"); }, 2));
 }
 
 TEST_F(HeadsetActors, TheKeeperFetchesABallOffThePads) {

@@ -3,6 +3,8 @@
 #include "art/props.h"
 #include "bowling/ball_templates.h"
 #include "match/match_settings.h"
+#include "older_vr/older_batsmen.h"
+#include "older_vr/older_keeper.h"
 #include "older_vr/older_managers.h"
 #include "older_vr/older_strokes.h"
 #include "platform/physics/body.h"
@@ -18,6 +20,9 @@ class PadPlayer {
   explicit PadPlayer(const char* scene) : game({.scene = scene}) { game.Step(2); }
 
   bool batting() { return game.scene() == "BattingVR"; }
+  OlderInnings& innings() {
+    return *game.engine().scene().Find(batting() ? "GameManagerVR" : "BowlingManagerVR")->Get<OlderInnings>();
+  }
   bool Showing(const char* name) { return game.engine().scene().Find(name) != nullptr; }
   std::string Text(const char* name) { return game.TextOf(name).value_or(""); }
   std::string Board() { return Text("TotalScore_") + " " + Text("OversBowledText_"); }
@@ -63,8 +68,7 @@ class PadPlayer {
     Deliver();
     Scene& scene = game.engine().scene();
     BallInPlay(scene)->object().Destroy();
-    auto* judge = scene.Find(batting() ? "GameManagerVR" : "BowlingManagerVR")->Get<OlderInnings>();
-    const BallTemplates balls = MakeBallTemplates({.judge = judge, .dress = AddBallLook});
+    const BallTemplates balls = MakeBallTemplates({.judge = &innings(), .dress = AddBallLook});
     scene.Spawn(off_the_bat ? balls.struck : balls.delivered, from).Get<Body>()->SetVelocity(velocity);
   }
 
@@ -115,7 +119,7 @@ TEST(OlderMatch, EveryOutcomeIsScoredOnceAndLeavesTheNextBallAlone) {
       {"fielded", {-24, 0.3f, 2}, {0, -3, 2}, true, "0/0 0.1"},
       {"bowled", {0, 0.6f, 8}, {0, 0, 20}, false, "0/1 0.1"},
       {"wide, and a dive", {-2.3f, 1.5f, 8}, {0, 0, 20}, false, "1/0 0.0"},
-      {"taken by the keeper", {-0.5f, 1.5f, 8}, {0, 0, 20}, false, "0/0 0.1"},
+      {"taken by the keeper", {0.2f, 1.5f, 8}, {0, 0, 20}, false, "0/0 0.1"},
       {"picked up by the bowler", {0, 0.3f, -2}, {0, -3, -1}, true, "0/0 0.1"},
       {"caught by the bowler", {-1, 9, -4}, {0, 0, 0}, true, "0/0 0.1"},
       {"past the bowler", {3, 0.3f, 0}, {0, -3, -14}, true, "0/0 0.1"},
@@ -160,18 +164,69 @@ TEST(OlderMatch, AStruckBallCannotBeStruckAgain) {
   EXPECT_TRUE(ball);
 }
 
-TEST(OlderMatch, ButtonOneGivesUpABallAfterEightSecondsWithoutBowlingTheNext) {
-  PadPlayer player("BowlingVR");
-  player.Send({0, 30, 0}, {0, 0, 0}, false);
-  BallInPlay(player.game.engine().scene())->body().uses_gravity = false;
-  player.game.Wait(7.5f);
-  player.game.TapKey(Key::Pad1);
-  player.game.Wait(1);
-  EXPECT_TRUE(player.game.Ball());
-  player.game.input().ReportKey(Key::Pad1, true);
-  player.game.Step(10);
+TEST(OlderMatch, ButtonOneGivesUpABallAfterEightSecondsUnlessItHasBowledTheBatsman) {
+  for (const auto& [scene, bowled] : {std::pair{"BowlingVR", false}, {"BattingVR", false}, {"BattingVR", true}}) {
+    SCOPED_TRACE(fmt::format("{}, bowled: {}", scene, bowled));
+    PadPlayer player(scene);
+    player.Send({0, 30, 0}, {0, 0, 0}, false);
+    BallInPlay(player.game.engine().scene())->body().uses_gravity = false;
+    player.game.Wait(7.5f);
+    player.game.TapKey(Key::Pad1);
+    player.game.Wait(1);
+    EXPECT_TRUE(player.game.Ball());
+    auto& innings = player.innings();
+    innings.WicketHit_ = bowled;
+    player.game.input().ReportKey(Key::Pad1, true);
+    player.game.Step(10);
+    player.game.input().ReportKey(Key::Pad1, false);
+    EXPECT_EQ(innings.ball_in_play(), bowled);
+    EXPECT_EQ(player.game.StepUntil([&] { return player.Showing("ReadyPrompt"); }, 15), !bowled);
+  }
+}
+
+// Only a press as the bat meets the ball lofts the stroke: holding the button from before does nothing.
+TEST(OlderMatch, ButtonThreeLoftsTheStrokeWhenPressedAsTheBatMeetsTheBall) {
+  struct Stroke {
+    int frames = 0;  // From the push of the stick to the struck ball.
+    Vec3 velocity{0};
+  };
+  const auto play = [](bool held, int press_at) {
+    PadPlayer player("BattingVR");
+    Scene& scene = player.game.engine().scene();
+    const Vec3 bat = scene.Find<BatsmanVRManager>()->rig->Bat_->position();
+    player.Send({bat.x, bat.y, bat.z - 9}, {0, 0, 12}, false);
+    BallInPlay(scene)->body().uses_gravity = false;
+    player.game.input().ReportKey(Key::Pad3, held);
+    EXPECT_TRUE(player.game.StepUntil([&] { return player.game.Ball()->position.z > bat.z - 6.5f; }, 2));
+    player.Push(Axis::Horizontal, 1);
+    Stroke stroke;
+    while (!player.game.Ball()->struck && stroke.frames < 120) {
+      if (++stroke.frames == press_at) player.game.TapKey(Key::Pad3);
+      player.game.Step();
+    }
+    stroke.velocity = BallInPlay(scene)->body().velocity();
+    return stroke;
+  };
+  const Stroke plain = play(false, -1);
+  ASSERT_LT(plain.frames, 120);
+  EXPECT_EQ(play(true, -1).velocity, plain.velocity);
+  EXPECT_EQ(play(false, plain.frames - 1).velocity, plain.velocity);
+  const Stroke lofted = play(false, plain.frames);
+  EXPECT_EQ(lofted.frames, plain.frames);
+  EXPECT_GT(lofted.velocity.y, plain.velocity.y + 1);
+}
+
+// A ball in his line is his however far behind him it has gone; gathering it does not stop him going up to the stumps.
+TEST(OlderMatch, TheKeeperGathersABallRunningBehindHimAndStillGoesUpToTheStumps) {
+  PadPlayer player("BattingVR");
+  const Object& keeper = *player.game.engine().scene().Find("Keeper");
+  const Vec3 stumps = keeper.Get<WicketKeeperScriptOld>()->links->WicketTargetPos_;
+  player.Send(keeper.position() + Vec3(1.6f, 0.3f, 6), {-3, 0, 0}, true);
+  player.game.Wait(0.6f);
   EXPECT_FALSE(player.game.Ball());
-  EXPECT_TRUE(player.Showing("ReadyPrompt"));
+  EXPECT_TRUE(player.game.StepUntil([&] { return glm::distance(keeper.position(), stumps) <= 2; }, 2.2f));
+  player.PlayOut();
+  EXPECT_EQ(player.Board(), "0/0 0.1");
 }
 
 TEST(OlderMatch, TheBatsmanStaysInHisCreaseAndPlaysNoStrokeWhileHeMoves) {
