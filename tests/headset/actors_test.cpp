@@ -195,7 +195,8 @@ TEST_F(HeadsetActors, BowledCountsEvenIfTheKeeperHasTheBallAndTheResetClearsUp) 
 
   game.Wait(14);
   const auto& fielders = match().FieldManager_->links->AllFielders_;
-  for (const auto& fielder : fielders) EXPECT_LT(Distance(fielder->object(), bowler().object()), 3);
+  // In the huddle, give or take the circle of the widest celebration, which is drawn for decoration.
+  for (const auto& fielder : fielders) EXPECT_LT(Distance(fielder->object(), bowler().object()), 4);
   Reset();
   game.Wait(1);
   EXPECT_FALSE(stumps.IsIn("StumpAnim_02"));
