@@ -68,7 +68,7 @@ void ChasingField::OnCreate() {
 
 void ChasingField::OnFrame() {
   const BallScript* ball = BallInPlay(scene());
-  if (!ball || held_ || ball->HittedWithWicket_) return;
+  if (!ball || ball->HittedWithWicket_) return;
   // One bounce is only the delivery pitching.
   if (!ball->HittedWithBat_ && ball->countBallBounces_ < 2) return;
 
@@ -96,14 +96,12 @@ void ChasingField::FreeOnly(int index, bool ChasingFielder::*stopped) {
 }
 
 void ChasingField::StopAllFielders() {
-  held_ = true;
-  MakeAllOthersStop(prevIndex_ = kNobody);
-  MakeAllOthersStop2(prevIndex2_ = kNobody);
+  MakeAllOthersStop(kNobody);
+  MakeAllOthersStop2(kNobody);
 }
 
 void ChasingField::ResetPositionsOfFielders() {
   prevIndex_ = kNobody;
-  held_ = false;
   for (const Ref<ChasingFielder>& fielder : fielders_) fielder->Reset();
 }
 

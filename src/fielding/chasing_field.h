@@ -62,9 +62,12 @@ class ChasingFielder : public Component {
 // Frees the nearest of its children to chase, and stops the others.
 class ChasingField : public Component {
  public:
-  // Somebody else is dealing with the ball, until ResumeChase or the reset.
+  // Somebody else is dealing with the ball. The man who was freed last stays stopped while he is still the nearest;
+  // whoever becomes the nearest instead is freed as usual.
   void StopAllFielders();
-  void ResumeChase() { held_ = false; }
+  // Whoever stopped them has let the ball go by: the nearest man chases it again, even if he is the one who was
+  // stopped, or nobody would fetch it.
+  void ResumeChase() { prevIndex_ = kNobody; }
   virtual void ResetPositionsOfFielders();
 
   void OnCreate() override;
@@ -82,7 +85,6 @@ class ChasingField : public Component {
   std::vector<Ref<ChasingFielder>> fielders_;
   int prevIndex_ = kNobody;
   int prevIndex2_ = kNobody;
-  bool held_ = false;
 };
 
 }  // namespace wickora

@@ -5,19 +5,32 @@
 
 namespace wickora {
 
+void UVAnimation::OnStart() { Run(StartAnimating()); }
+
+Routine UVAnimation::StartAnimating() {
+  co_await Seconds{StartDelay()};
+  animate = true;
+  Run(Cycle());
+}
+
 void UVAnimation::OnFrame() {
-  if (animateCrowd && !IsPending(cycle_)) cycle_ = Run(Cycle());
+  if (animate || !animateCrowd) return;
+  animate = true;
+  Run(Cycle());
 }
 
 Routine UVAnimation::Cycle() {
-  co_await Seconds{engine().decoration_random().Float(minStartDelay, maxStartDelay)};
+  co_await Seconds{StartDelay()};
   while (animateCrowd) {
     for (int cell = 0; cell < textureMatrix.x * textureMatrix.y; ++cell) {
       MaterialOf(object()).uv_offset = Vec2(cell % textureMatrix.x, -(cell / textureMatrix.x)) / Vec2(textureMatrix);
       co_await Seconds{timeBetweenFrames};
     }
   }
+  animate = false;
 }
+
+float UVAnimation::StartDelay() const { return engine().decoration_random().Float(minStartDelay, maxStartDelay); }
 
 void AnimateCrowd::OnFrame() {
   if (!engine().Shared<CrowdMood>().AnimateCrowd_) return;

@@ -14,7 +14,8 @@ struct CrowdMood {
   bool AnimateCrowd_ = false;  // Set by the headset umpire's first effects, and never cleared.
 };
 
-// Plays a sheet of crowd pictures as a flip-book.
+// Plays a sheet of crowd pictures as a flip-book. One cycle starts in the first frame and another after the start
+// delay, and the two run side by side.
 class UVAnimation final : public Component {
  public:
   explicit UVAnimation(glm::ivec2 columns_and_rows) : textureMatrix(columns_and_rows) {}
@@ -23,15 +24,18 @@ class UVAnimation final : public Component {
   float timeBetweenFrames = 0.1f;
   float minStartDelay = 0.5f;
   float maxStartDelay = 0.5f;
-  // Once cleared, the sweep of the sheet under way is the last.
+  // Once cleared, the sweeps of the sheet under way are the last.
   bool animateCrowd = true;
 
+  void OnStart() override;
   void OnFrame() override;
 
  private:
+  Routine StartAnimating();
   Routine Cycle();
+  float StartDelay() const;
 
-  TaskId cycle_{};
+  bool animate = false;  // A cycle has been started, and none has ended since.
 };
 
 // Makes the crowd slowly rise and sink once it has had something to cheer.

@@ -1,9 +1,12 @@
 #include "fielding/earlier_fielder.h"
 
+#include <utility>
+
 #include "batting/runner.h"
 #include "bowling/match_bowler.h"
 #include "core/camera_numbers.h"
 #include "fielding/throw_flight.h"
+#include "fielding/umpire.h"
 #include "fielding/variety.h"
 #include "fielding/wicket_keeper.h"
 #include "match/innings_manager.h"
@@ -30,7 +33,6 @@ constexpr float kThrowHasArrived = 2.5f;
 // Seconds to the field's reset.
 constexpr float kResetAfterBowled = 10;
 constexpr float kResetAfterDismissal = 7;
-constexpr float kResetAfterBoundary = 3;
 constexpr float kResetAfterThrow = 1;
 
 // Seconds for each step of a return: rising with the ball, turning, taking aim, and watching it arrive.
@@ -71,14 +73,12 @@ void FilderAI::DistanceMeasurment(BallScript& ball) {
     return ball.object().DestroyAfter(kDeadBallLies);
   }
   if (!ball.GotBoundry_) return Chase(ball);
-  if (MayChase(ball)) CheckBoundary(ball);
+  if (MayChase(ball)) PullUp(ball);
 }
 
-void FilderAI::CheckBoundary(BallScript& ball) {
+void FilderAI::PullUp(const BallScript& ball) {
+  (ball.countBallBounces_ > 0 ? stop2_ : Stop_) = true;
   anim().Fire(anim().IsIn("Running") ? "RunToStop" : "Stop");
-  links->field->StopAllFielders();
-  ball.object().DestroyAfter(kDeadBallLies);
-  ResetFieldAfter(kResetAfterBoundary);
 }
 
 void FilderAI::ChaseOnTheGround(BallScript& ball) {
@@ -93,10 +93,10 @@ void FilderAI::ChaseInTheAir(BallScript& ball) {
   if (take.empty()) return anim().Fire("Stop");
   anim().Fire(take);
   ball.object().Destroy();
-  BallPicked_ = links->field->CatchTaken_ = true;
+  BallPicked_ = Catching_ = links->field->CatchTaken_ = true;
   links->FakeBall_->SetActive(true);
   links->source_->Play();
-  links->manager_->PlayerGotOut(DismissalKind::CatchOut);
+  links->umpire->RecieveMessagesForDecision(UmpireDecision::Out);
 }
 
 // The catching clips have this event too; by then the ball is gone.
@@ -127,7 +127,8 @@ Routine FilderAI::RotateCharacterWithAnimaton(float angle, float Time) {
 void FilderAI::BallThrowFunc() {
   links->FakeBall_->SetActive(false);
   Run(SimulateProjectile(scene().Spawn(links->ball_, links->FakeBall_->position())));
-  if (links->manager_->rules().player_bats) links->manager_->ActiveDesiredCamera(kThrowCamera);
+  // This set follows its throws on the keeper's camera.
+  if (links->manager_->rules().player_bats) links->manager_->ActiveDesiredCamera(kKeeperCamera);
 }
 
 Routine FilderAI::SimulateProjectile(Ref<Object> bal) {
@@ -160,9 +161,14 @@ void FilderAI::ResetFieldAfter(float seconds) {
   After(seconds, [this] { CallResetFunction(); });
 }
 
+void FilderAI::CallResetFunction() {
+  if (std::exchange(Catching_, false)) links->manager_->PlayerGotOut(DismissalKind::CatchOut);
+  links->field->ResetPositionsOfFielders();
+}
+
 void FilderAI::Reset() {
   ChasingFielder::Reset();
-  BallPicked_ = NowRotateIt_ = false;
+  BallPicked_ = NowRotateIt_ = Catching_ = false;
   links->FakeBall_->SetActive(false);
 }
 

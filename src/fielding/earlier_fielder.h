@@ -12,6 +12,7 @@ class AudioSource;
 class InningsManager;
 class MatchBowler;
 class NonStrikerBatsman;
+class UmpireScriptVR;
 
 class FielderManager final : public ChasingField {
  public:
@@ -29,9 +30,10 @@ class FilderAI final : public ChasingFielder {
     Link<MatchBowler> Bowler_;
     Link<NonStrikerBatsman> nonStriker_;
     Link<Object> batsman;
-    Link<Object> FakeBall_;     // The ball shown in his hand, from where he throws.
-    Template ball_;             // The thrown ball.
-    Link<AudioSource> source_;  // Holds the sound of a catch.
+    Link<UmpireScriptVR> umpire;  // He gives the catch at once; it is booked when the field resets.
+    Link<Object> FakeBall_;       // The ball shown in his hand, from where he throws.
+    Template ball_;               // The thrown ball.
+    Link<AudioSource> source_;    // Holds the sound of a catch.
   };
   Wiring<Links> links{this};
 
@@ -50,8 +52,8 @@ class FilderAI final : public ChasingFielder {
   void DistanceMeasurment(BallScript& ball);
   void ChaseOnTheGround(BallScript& ball) override;
   void ChaseInTheAir(BallScript& ball) override;
-  // He pulls up: the ball has crossed the rope.
-  void CheckBoundary(BallScript& ball);
+  // He pulls up: the ball has crossed the rope. The umpire and the innings deal with the boundary.
+  void PullUp(const BallScript& ball);
   // The yaw from the target to him, 0 to 360.
   float GetAngle(Vec3 target) const;
   Routine RotateCharacterWithAnimaton(float angle, float Time);
@@ -60,9 +62,12 @@ class FilderAI final : public ChasingFielder {
   void GiveSomedelay();
   // The first request to fall due resets the field, which drops the others.
   void ResetFieldAfter(float seconds);
-  void CallResetFunction() { links->field->ResetPositionsOfFielders(); }
+  // Books his catch, if he took one, and puts the field back. The catcher asks in the frame of the catch, before
+  // anyone else, so his is the request that acts.
+  void CallResetFunction();
 
   bool BallPicked_ = false;   // It is in his hand, or he has thrown it.
+  bool Catching_ = false;     // He took the catch of this ball.
   bool NowRotateIt_ = false;  // He has turned for the throw, and faces the bowler.
 };
 

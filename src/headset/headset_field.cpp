@@ -60,8 +60,10 @@ bool FilderAI_::IsTheFieldsBall(const BallScript_& ball) const {
 void FilderAI_::BallFoundAndProceed(BallScript_& ball) {
   if (state_.WayOfPicking_) {
     // His hands have not closed on it: he tries again.
-    state_.countNotPickingTime_ += frame_time();
-    if (state_.countNotPickingTime_ > kSecondsBeforeSecondGrab) BallPakarLO(ball);
+    countNotPickingTime_ += frame_time();
+    if (countNotPickingTime_ <= kSecondsBeforeSecondGrab) return;
+    countNotPickingTime_ = 0;
+    BallPakarLO(ball);
   } else if (state_.Stop_) {
     if (!anim().IsIn("RunToStop")) RotateTowardsTarget(ball.position());
   } else if (ball.GotBoundry_) {
@@ -123,7 +125,6 @@ void FilderAI_::MoveTowardsBall(const BallScript_& ball) {
 void FilderAI_::RotateTowardsTarget(Vec3 point) { TurnTowards(object(), point, kFieldersTurnRate * frame_time()); }
 
 void FilderAI_::BallPakarLO(BallScript_& ball) {
-  state_.countNotPickingTime_ = 0;
   NoteWhereGathered(manager(), ball);
   if (ball.countBallBounces_ > 0) {
     anim().Fire(state_.WayOfPicking_->pick_up);
@@ -249,9 +250,20 @@ void FielderManager_::CheckLesserDistance(FilderAI_& runner, float distance) {
   RunningFielders.push_back({runner, distance});
 }
 
+std::vector<std::size_t> RunnersToCallOff(std::vector<float> distances) {
+  const std::vector<float> in_order = distances;
+  std::ranges::sort(distances);
+  std::vector<std::size_t> called_off;
+  for (std::size_t i = distances.size(); i-- > kRunnersKept;) {
+    called_off.push_back(static_cast<std::size_t>(std::ranges::find(in_order, distances[i]) - in_order.begin()));
+  }
+  return called_off;
+}
+
 void FielderManager_::SubFunc() {
-  std::ranges::stable_sort(RunningFielders, {}, &Runner::distance);
-  for (std::size_t i = kRunnersKept; i < RunningFielders.size(); ++i) {
+  std::vector<float> distances;
+  for (const Runner& runner : RunningFielders) distances.push_back(runner.distance);
+  for (const std::size_t i : RunnersToCallOff(std::move(distances))) {
     FilderAI_& fielder = *RunningFielders[i].fielder;
     if (!fielder.BoundaryFieder_) fielder.StopMe();
   }

@@ -61,7 +61,6 @@ class FilderAI_ final : public Component {
     bool PickedUp_ = false;
     bool Out_ = false;
     float CountStopStime_ = 0;
-    float countNotPickingTime_ = 0;
   };
 
   GameManagerHTC& manager() const { return *links->manager_; }
@@ -86,7 +85,15 @@ class FilderAI_ final : public Component {
   void FinalStop();
 
   ThisBall state_;
+  // How long he has stood with the ball not yet in his hands. A reset leaves it, so what was left over from an earlier
+  // ball shortens his next wait.
+  float countNotPickingTime_ = 0;
 };
+
+// Of runners registered with these distances to their points, in that order, the ones that the field calls off: each
+// distance beyond the nearest two stops the first runner registered with it, so that of two equal distances only the
+// first is called off.
+std::vector<std::size_t> RunnersToCallOff(std::vector<float> distances);
 
 // The field of the headset match: keeps track of who chases the ball, and gives orders to all nine fielders at once.
 class FielderManager_ final : public Component {

@@ -113,10 +113,15 @@ void OlderPaceBowler::FieldBall(BallScript& ball) {
   }
 }
 
+// Within his reach he keeps the field stopped, frame by frame, and hands the ball back to it once it is past him.
 void OlderPaceBowler::CallOffField(bool called_off) {
-  if (std::exchange(this_ball_.field_called_off, called_off) == called_off) return;
   FielderManagerOld& field = *rig->innings->cast->fieldManager_;
-  called_off ? field.StopAllFielders() : field.ResumeChase();
+  if (called_off) {
+    field.StopAllFielders();
+  } else if (this_ball_.field_called_off) {
+    field.ResumeChase();
+  }
+  this_ball_.field_called_off = called_off;
 }
 
 void OlderPaceBowler::MoveTowardsTarget(Vec3 point, float Speed_) {

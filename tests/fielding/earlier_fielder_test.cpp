@@ -4,8 +4,11 @@
 #include "batting/runner.h"
 #include "bowling/ball_templates.h"
 #include "bowling/computer_bowler.h"
+#include "core/camera_numbers.h"
 #include "core/sounds.h"
+#include "fielding/umpire.h"
 #include "match/game_manager.h"
+#include "match/match_views.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/body.h"
 #include "scenes/field_figures.h"
@@ -32,6 +35,7 @@ void BuildWithEarlierField(Scene& scene) {
                      .Bowler_ = *scene.Find<BallThrowScript>(),
                      .nonStriker_ = *scene.Find("NonStrikerEnd")->Get<NonStrikerBatsman>(),
                      .batsman = *scene.Find("Batsman"),
+                     .umpire = *scene.Find<UmpireScriptVR>(),
                      .FakeBall_ = figure.ball.CreateChild("BallInHand"),
                      .ball_ = MakeBallTemplates({}).thrown,
                      .source_ = AddSound(body, sounds::kGloves)};
@@ -64,6 +68,7 @@ TEST_F(EarlierField, TheNearestManFetchesTheBallAndThrowsItToTheBowler) {
   Hit({8, 0.3f, -8}, {-1, -3, 1});
   ASSERT_TRUE(game.StepUntil([this] { return scene.FindWithTag("FakeBall") != nullptr; }, 10));
   EXPECT_GT(glm::distance(fielder.position(), home), 5);
+  EXPECT_TRUE(scene.Find<MatchViews>()->links->Cameras_[kKeeperCamera]->active());
 
   float range = 100;
   while (const Object* thrown = scene.FindWithTag("FakeBall")) {
@@ -75,12 +80,33 @@ TEST_F(EarlierField, TheNearestManFetchesTheBallAndThrowsItToTheBowler) {
   EXPECT_EQ(game.Look().watchdogs, 0);
 }
 
-TEST_F(EarlierField, ACatchIsOneWicket) {
+TEST_F(EarlierField, TheUmpireGivesACatchAtOnceAndTheFieldBooksItWhenItResets) {
   Hit({2, 15, -4}, {0, 0, 0});
-  ASSERT_TRUE(game.StepUntil([this] { return manager.delivery().dismissal.has_value(); }, 3));
+  ASSERT_TRUE(game.StepUntil([this] { return BallInPlay(scene) == nullptr; }, 3));
+  game.Step();
+  EXPECT_TRUE(scene.Find<UmpireScriptVR>()->links->anim_->IsIn("Out"));
+
+  game.Wait(6.8f);
+  EXPECT_FALSE(manager.delivery().dismissal);
+  EXPECT_NE(fielder.position(), home);
+  ASSERT_TRUE(game.StepUntil([this] { return manager.delivery().dismissal.has_value(); }, 0.5f));
+  EXPECT_EQ(fielder.position(), home);
   EXPECT_TRUE(game.StepUntil([this] { return !manager.delivery().bowled; }));
   EXPECT_EQ(manager.figures().ScoreText(), "0/1");
-  EXPECT_EQ(fielder.position(), home);
+}
+
+TEST_F(EarlierField, AtTheRopeTheChaserPullsUpAndLeavesTheFourToTheUmpire) {
+  Hit({3, 0.3f, 4}, {0, -3, 24});
+  ASSERT_TRUE(game.StepUntil([this] { return manager.delivery().boundary != 0; }, 3));
+  game.Step();
+  EXPECT_TRUE(fielder.Get<FilderAI>()->stop2_);
+  // Nor does the field reset itself.
+  game.Wait(3.5f);
+  EXPECT_NE(fielder.position(), home);
+
+  EXPECT_TRUE(game.StepUntil([this] { return !manager.delivery().bowled; }, 20));
+  EXPECT_EQ(manager.figures().ScoreText(), "4/0");
+  EXPECT_EQ(game.Look().watchdogs, 0);
 }
 
 TEST(EarlierFielder, TurnsAndCatchesByBand) {

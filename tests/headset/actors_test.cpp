@@ -155,6 +155,33 @@ TEST_F(HeadsetActors, ABallThatStaysInsideTheRopeIsGatheredByWhoeverIsNearest) {
   }
 }
 
+TEST_F(HeadsetActors, AFielderWhoseHandsDoNotCloseGrabsAgainAndAnEarlierWaitShortensTheNext) {
+  scene().Find("Extra cover")->Get<FilderAI_>()->links->anim_->Bind("BallUthao", [] {});
+  // Every grab at a bounced ball notes how far from the batsman it was. His body is out of the way here, so the ball
+  // is told.
+  float& noted = manager().BallPickedFromDistance_;
+  const auto seconds_to_next_grab = [&] {
+    noted = 0;
+    int frames = 0;
+    EXPECT_TRUE(game.StepUntil([&] { return ++frames, noted > 0; }, 10));
+    return frames / 60.0f;
+  };
+  for (const float wait : {1.5f, 0.5f}) {
+    Deliver(BowlerTypes_::RightMedium);
+    Hit(42, 0, 30);
+    ball()->Distance_ = 30;
+    seconds_to_next_grab();
+    EXPECT_NEAR(seconds_to_next_grab(), wait, 0.05f);
+    game.Wait(1);
+  }
+}
+
+TEST_F(HeadsetActors, OfEqualDistancesOnlyTheFirstRunnerIsCalledOff) {
+  const std::pair<std::vector<float>, std::vector<std::size_t>> cases[] = {
+      {{5, 8}, {}}, {{9, 3, 5}, {0}}, {{5, 8, 8}, {1}}, {{8, 3, 8, 8}, {0, 0}}};
+  for (const auto& [distances, called_off] : cases) EXPECT_EQ(RunnersToCallOff(distances), called_off);
+}
+
 TEST_F(HeadsetActors, TheKeeperGoesRoundTheStumpsForABlockAndMarksAnEdgeThatHeTakesAsADotBall) {
   const Object& keeper = match().KeeperScript_->object();
   Deliver(BowlerTypes_::RightMedium);
@@ -195,7 +222,8 @@ TEST_F(HeadsetActors, BowledCountsEvenIfTheKeeperHasTheBallAndTheResetClearsUp) 
 
   game.Wait(14);
   const auto& fielders = match().FieldManager_->links->AllFielders_;
-  for (const auto& fielder : fielders) EXPECT_LT(Distance(fielder->object(), bowler().object()), 3);
+  // In the huddle, give or take the circle of the widest celebration, which is drawn for decoration.
+  for (const auto& fielder : fielders) EXPECT_LT(Distance(fielder->object(), bowler().object()), 4);
   Reset();
   game.Wait(1);
   EXPECT_FALSE(stumps.IsIn("StumpAnim_02"));

@@ -4,6 +4,7 @@
 #include "bowling/ball_templates.h"
 #include "match/match_settings.h"
 #include "older_vr/older_batsmen.h"
+#include "older_vr/older_fielder.h"
 #include "older_vr/older_keeper.h"
 #include "older_vr/older_managers.h"
 #include "older_vr/older_strokes.h"
@@ -123,6 +124,7 @@ TEST(OlderMatch, EveryOutcomeIsScoredOnceAndLeavesTheNextBallAlone) {
       {"picked up by the bowler", {0, 0.3f, -2}, {0, -3, -1}, true, "0/0 0.1"},
       {"caught by the bowler", {-1, 9, -4}, {0, 0, 0}, true, "0/0 0.1"},
       {"past the bowler", {3, 0.3f, 0}, {0, -3, -14}, true, "0/0 0.1"},
+      {"past the bowler to the man sent before", {0.4f, 0.6f, 3}, {4.5f, -2, -21}, true, "0/0 0.1"},
   };
   for (const char* scene : {"BattingVR", "BowlingVR"}) {
     for (const Outcome& outcome : outcomes) {
@@ -138,6 +140,20 @@ TEST(OlderMatch, EveryOutcomeIsScoredOnceAndLeavesTheNextBallAlone) {
       EXPECT_FALSE(player.Showing("ReadyPrompt"));
     }
   }
+}
+
+TEST(OlderMatch, AfterEveryoneIsStoppedWhoeverBecomesTheNearestIsFreed) {
+  PadPlayer player("BattingVR");
+  Scene& scene = player.game.engine().scene();
+  const FilderAIOld& extra_cover = *scene.Find("Extra cover")->Get<FilderAIOld>();
+  player.Send({-26, 0.3f, -19}, {-18, -3, 0}, true);
+  ASSERT_TRUE(player.game.StepUntil([&] { return !extra_cover.stop2_; }, 1));
+  // As the keeper or the bowler does when he takes the ball on.
+  scene.Find<FielderManagerOld>()->StopAllFielders();
+
+  ASSERT_TRUE(player.game.StepUntil([&] { return scene.FindWithTag("FakeBall"); }, 8));
+  EXPECT_LT(Distance(*scene.FindWithTag("FakeBall"), *scene.Find("Deep cover")), 3);
+  EXPECT_TRUE(extra_cover.stop2_);
 }
 
 TEST(OlderMatch, ATieLosesTheChase) {

@@ -62,6 +62,14 @@ TEST_F(StadiumTest, TheFlipBookFinishesItsSweepWhenStoppedAndCanStartAgain) {
   EXPECT_GT(Watch(3, offset).size(), 8u);
 }
 
+TEST_F(StadiumTest, TwoFlipBookCyclesRunSideBySide) {
+  scene_.Find<UVAnimation>()->textureMatrix = {1, 4};
+  // The first frame starts one and the start delay another, half a second later: together they change the picture
+  // twice as often as the sheet's own rate of five a second.
+  game_.Wait(1.05f);
+  EXPECT_GT(Watch(1, [&] { return MaterialNamed("LowerTier").uv_offset; }).size(), 8u);
+}
+
 TEST_F(StadiumTest, TheUpperTierSwellsOnlyOnceCheered) {
   const Vec2& scale = MaterialNamed("UpperTier").uv_scale;
   game_.Wait(5);
