@@ -32,11 +32,13 @@ class GameWindow {
   void StartPicture(float picture_seconds);
   void ShowPicture();
 
+  // Takes what the window and the devices have reported since the last call, for the game's next step.
+  void HandleEvents();
+
   const Renderer& renderer() const;
 
  private:
   struct Desktop;
-  void HandleEvents();
 
   Engine& engine_;
   std::unique_ptr<Desktop> desktop_;
