@@ -10,6 +10,7 @@ const InningsRules kBattingInnings{
     .player_bats = true,
     .next_scene = scene_names::kBowling,
     .strike_moves = StrikeMoves::WithEachRun,
+    .strike_changes_after_last_over = false,
     .watchdog_seconds = 24,  // With the second between two balls, 25 from the end of the last.
     .all_out_delay = 2,
     .first_ball_remark_every_over = false,
@@ -30,6 +31,7 @@ const InningsRules kBowlingInnings{
     .player_bats = false,
     .next_scene = scene_names::kBatting,
     .strike_moves = StrikeMoves::WhenScored,
+    .strike_changes_after_last_over = true,
     .watchdog_seconds = 16,
     .all_out_delay = 0,
     .first_ball_remark_every_over = true,

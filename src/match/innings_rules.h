@@ -25,6 +25,7 @@ struct InningsRules {
   bool two_devices = false;
   std::string_view next_scene;
   StrikeMoves strike_moves;
+  bool strike_changes_after_last_over;  // Else only while overs remain.
   float watchdog_seconds;
   float all_out_delay;  // Seconds from the last man's walk to the innings break.
   bool first_ball_remark_every_over;

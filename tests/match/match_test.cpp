@@ -167,6 +167,16 @@ TEST_P(EitherScene, AWicketOffTheSixthBallShowsOneOutSceneAndLeavesTheSurvivorOn
   EXPECT_EQ(game.Look().watchdogs, 0);
 }
 
+// The bowling scene changes ends after every over, the last one too; the batting scene only while overs remain.
+TEST_P(EitherScene, TheSaveAtTheBreakHoldsTheStrikeAsTheLastOverLeftIt) {
+  Match game(1);
+  game.Open(GetParam());
+  game.Over(0);
+  game.engine().SetApplicationPaused(true);
+  EXPECT_EQ(ReadSavedMatch(game.engine(), "QuickPlay").value().innings.CurrentlyPlayingPlayerIndex_,
+            player_bats() ? 0 : 1);
+}
+
 TEST_P(EitherScene, TenWicketsEndTheInningsAndTheBreakSurvivesAResume) {
   Match game(5);
   game.Open(GetParam());
@@ -206,11 +216,27 @@ TEST_P(EitherScene, AChaseResumesAfterItsLastCompletedBallAndRestartsFromItsFirs
   EXPECT_EQ(game.ReadBoards(), at_the_start);
 }
 
-TEST_P(EitherScene, ABallThatHangsIsEndedByTheWatchdog) {
+// The bowling scene gives a ball 16 s of game time from the bowl button; the batting scene 25 s from the end of the
+// ball before, which the bowler follows a second later.
+TEST_P(EitherScene, ABallThatHangsIsEndedByTheWatchdogOnTime) {
   Match game(1);
   game.Open(GetParam());
   game.Release();
-  ASSERT_TRUE(game.StepUntil([&] { return game.manager().AwaitsDelivery(); }, 25));
+  game.manager().links->bowler_->SkipBtnFunc();
+  double start = game.engine().time();
+  if (!player_bats()) {
+    ASSERT_TRUE(game.StepUntil([&] { return game.CanPress("BowlBtn_"); }, 5));
+    game.Press("BowlBtn_");
+    ASSERT_TRUE(game.StepUntil([&] { return game.manager().DeliveryUnderWay(); }, 1));
+    start = game.engine().time();
+  }
+  ASSERT_TRUE(game.StepUntil([&] { return game.Ball().has_value(); }, 10));
+  BallInPlay(game.engine().scene())->object().Destroy();
+  game.engine().SetTimeScale(0);
+  game.Wait(30);
+  game.engine().SetTimeScale(1);
+  ASSERT_TRUE(game.StepUntil([&] { return game.manager().AwaitsDelivery(); }, 30));
+  EXPECT_NEAR(game.engine().time() - start, player_bats() ? 25 : 16, 0.05);
   EXPECT_EQ(game.Look().watchdogs, 1);
 }
 
