@@ -14,6 +14,7 @@ const InningsRules kBattingInnings{
     .watchdog_seconds = 24,  // With the second between two balls, 25 from the end of the last.
     .all_out_delay = 2,
     .first_ball_remark_every_over = false,
+    .new_batsman_called_from_walk_back = true,
     .remarks_on_dots_and_byes = true,
     .result_cuts_commentary_short = false,
     .silent_cue = SoundCue::Applause,
@@ -35,6 +36,7 @@ const InningsRules kBowlingInnings{
     .watchdog_seconds = 16,
     .all_out_delay = 0,
     .first_ball_remark_every_over = true,
+    .new_batsman_called_from_walk_back = false,
     .remarks_on_dots_and_byes = false,
     .result_cuts_commentary_short = true,
     .silent_cue = SoundCue::RunUp,

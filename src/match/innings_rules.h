@@ -29,6 +29,9 @@ struct InningsRules {
   float watchdog_seconds;
   float all_out_delay;  // Seconds from the last man's walk to the innings break.
   bool first_ball_remark_every_over;
+  // The new batsman is announced whenever the walk back ends, and again when its time runs out after a skip; else once,
+  // as the ball after a wicket closes, and never after the last.
+  bool new_batsman_called_from_walk_back;
   bool remarks_on_dots_and_byes;
   bool result_cuts_commentary_short;
   SoundCue silent_cue;

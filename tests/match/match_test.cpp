@@ -9,6 +9,7 @@
 #include "match/match_settings.h"
 #include "match/saved_match.h"
 #include "platform/storage/stored_settings.h"
+#include "presentation/commentary.h"
 #include "support/temporary_folder.h"
 #include "support/test_game.h"
 
@@ -175,6 +176,43 @@ TEST_P(EitherScene, TheSaveAtTheBreakHoldsTheStrikeAsTheLastOverLeftIt) {
   game.engine().SetApplicationPaused(true);
   EXPECT_EQ(ReadSavedMatch(game.engine(), "QuickPlay").value().innings.CurrentlyPlayingPlayerIndex_,
             player_bats() ? 0 : 1);
+}
+
+// The batting scene calls the new batsman each time the walk back ends, a skip and the walk's own end alike, and after
+// the last wicket too; the bowling scene calls him once, as the ball closes, while batsmen remain.
+TEST_P(EitherScene, TheNewBatsmanIsCalledAsEachSceneCallsHim) {
+  struct Case {
+    int wickets_before;
+    bool skip;
+    int calls_batting, calls_bowling;
+  };
+  for (const Case& c : {Case{0, false, 1, 1}, Case{0, true, 2, 1}, Case{9, false, 1, 0}}) {
+    SCOPED_TRACE(fmt::format("{} down, skip {}", c.wickets_before, c.skip));
+    Match game(5);
+    game.Open(GetParam());
+    for (int wicket = 0; wicket < c.wickets_before; ++wicket) game.Wicket();
+    game.Release();
+    game.manager().PlayerGotOut(DismissalKind::CatchOut);
+    // Each call counts once, whether it is spoken or, as often, cleared by the next ball's remarks first.
+    const CommentryForHTC& commentary = game.manager().commentary();
+    const auto is_call = [](const std::string& line) { return line.ends_with("/GeneralBatsman/0"); };
+    int calls = 0;
+    std::ptrdiff_t waiting = 0;
+    std::uint64_t starts = commentary.AudioSource_->starts();
+    const auto listen = [&] {
+      const bool started = std::exchange(starts, commentary.AudioSource_->starts()) != commentary.AudioSource_->starts();
+      const std::ptrdiff_t now = std::ranges::count_if(commentary.audioQueue, is_call);
+      calls += std::max<std::ptrdiff_t>(0, now + (started && is_call(commentary.AudioSource_->clip.path)) - waiting);
+      waiting = now;
+    };
+    ASSERT_TRUE(game.StepUntil([&] { return listen(), game.CanPress("tapToContinueBtn_"); }, 40));
+    if (c.skip) {
+      game.Wait(3);
+      game.Press("tapToContinueBtn_");
+    }
+    game.StepUntil([&] { return listen(), false; }, 12);
+    EXPECT_EQ(calls, player_bats() ? c.calls_batting : c.calls_bowling);
+  }
 }
 
 TEST_P(EitherScene, TenWicketsEndTheInningsAndTheBreakSurvivesAResume) {
