@@ -32,6 +32,11 @@ void GameManager::ActiveSwipeScript() {
   if (DeliveryUnderWay()) controls->open_shot_input();
 }
 
+void GameManager::OnFrame() {
+  InningsManager::OnFrame();
+  if (engine().time_scale() == 0) controls->hide_timing_bar();
+}
+
 void GameManager::CheckBowlingChange() {
   const int next = NextBowler(figures(), bowling_side().players, total_overs());
   if (next == figures().bowler) return;

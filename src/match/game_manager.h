@@ -17,6 +17,8 @@ class GameManager : public InningsManager {
     std::function<void()> take_guard;
     // The bowler is about to release: now he may only play.
     std::function<void()> open_shot_input;
+    // Time stands still, for a pause, a tutorial or the bowler card: the timing bar goes with the score bar.
+    std::function<void()> hide_timing_bar;
   };
   Wiring<Controls> controls{this};
   Ref<Object> BowlerChangedMsg_;
@@ -25,6 +27,7 @@ class GameManager : public InningsManager {
   void ReadyButton();
   // Opens the batsman's input.
   void ActiveSwipeScript();
+  void OnFrame() override;
 
  protected:
   explicit GameManager(const InningsRules& rules) : InningsManager(rules) {}

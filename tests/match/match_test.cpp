@@ -305,6 +305,19 @@ TEST(Match, AnInningsEndsThoughThePlayerDoesNothing) {
   EXPECT_EQ(game.Look().watchdogs, 0);
 }
 
+TEST(Match, TheTimingBarGoesWhileTheTutorialHoldsTheBall) {
+  Match game(1);
+  game.settings().SetInt(keys::kBattingDemo, 0);
+  game.Open(kBatting);
+  ASSERT_TRUE(game.StepUntil([&] { return game.Ball().has_value(); }, 10));
+  game.Swipe({640, 300}, {641, 300}, 1);  // Too short to play, long enough to bring the bar up.
+  EXPECT_TRUE(game.TextOf("LateText"));
+  ASSERT_TRUE(game.StepUntil([&] { return game.engine().time_scale() == 0; }, 3));
+  game.Step();
+  EXPECT_TRUE(game.Shows("SWIPE TO PLAY"));
+  EXPECT_FALSE(game.TextOf("LateText"));
+}
+
 TEST(Match, ASideWithoutItsElevenIsSentBackToTheMenu) {
   Match game(1);
   game.match_settings().OpponentTeamData_.pop_back();
