@@ -16,7 +16,7 @@
 namespace wickora {
 namespace {
 
-constexpr ResultWording kChaseWon{.heading = "Second Inning Completed", .trophy = true, .tells_coins = true};
+constexpr ResultWording kChaseWon{.heading = "Second Inning Completed", .trophy = std::nullopt, .tells_coins = true};
 constexpr ResultWording kChaseConceded{.heading = "Second Inning Completed", .trophy = true};
 constexpr ResultWording kChaseFellShort{.heading = "Game Completed -MultiPlayer"};
 constexpr ResultWording kTotalDefended{.heading = "Game Completed -MultiPlayer", .trophy = true};

@@ -15,7 +15,7 @@ enum class MatchResult { Won, Tied, Lost };
 // How a scene words and decorates one result.
 struct ResultWording {
   std::string_view heading;
-  bool trophy = false;
+  std::optional<bool> trophy = false;  // Shown or hidden; when empty, left as the panel was built.
   bool tells_coins = false;
 };
 

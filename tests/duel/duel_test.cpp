@@ -183,6 +183,9 @@ void PlayWholeMatch(TwoPlayers& players) {
   const std::string same_for_both = reply == total ? "MATCH TIED!!" : chaser + " HAS WON THE MATCH ";
   EXPECT_EQ(players.batter->TextOf("YouWonText_"), reply < total ? chaser + " has loose The match " : same_for_both);
   EXPECT_EQ(players.bowler->TextOf("YouWonText_"), reply < total ? defender + " has Won The match " : same_for_both);
+  const auto trophy_shows = [](Driver& game) { return game.engine().scene().Find("WinningTrophy") != nullptr; };
+  EXPECT_EQ(trophy_shows(*players.batter), reply > total);
+  EXPECT_EQ(trophy_shows(*players.bowler), reply != total);
   EXPECT_GT(players.hits, 0);
   EXPECT_EQ(players.hits_seen_by_bowler, players.hits);
   EXPECT_EQ(players.batter->Look().watchdogs, 0);
