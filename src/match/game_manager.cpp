@@ -1,8 +1,10 @@
 #include "match/game_manager.h"
 
 #include "batting/striker.h"
+#include "match/decision_sequence.h"
 #include "match/innings_rules.h"
 #include "platform/scene/engine.h"
+#include "presentation/commentary.h"
 
 namespace wickora {
 namespace {
@@ -54,6 +56,18 @@ bool BowlingGameManager::ReadyButtonFunc() {
   ball().PlayerCouldAdjustPoition_ = true;
   links->Batsman_->SetEnabled(true);
   return true;
+}
+
+void BowlingGameManager::skipCommentart() { commentary().audioQueue.clear(); }
+
+void BowlingGameManager::ResetReplay() { links->decisions->ResetReplay(); }
+
+void BowlingGameManager::ActivePlayingScene() { ActiveDesiredScene(GameSceneIndex::Play); }
+
+void BowlingGameManager::SkipUmpireSignal() {
+  if (links->decisions->holds_ball()) return;
+  ResetReplay();
+  ActivePlayingScene();
 }
 
 void BowlingGameManager::CheckBowlingChange() { Run(StandStill()); }

@@ -45,6 +45,14 @@ class BowlingGameManager final : public InningsManager {
 
   // Starts the run-up. False, and nothing happens, unless a delivery is awaited.
   bool ReadyButtonFunc();
+  // The lines waiting to be spoken are dropped; the one being spoken finishes.
+  void skipCommentart();
+  // Every recorder of the replay starts empty.
+  void ResetReplay();
+  void ActivePlayingScene();
+  // A tap on the umpire: his wide signal is cut short. The signal for a boundary or a wicket leads on to its replay,
+  // and stands.
+  void SkipUmpireSignal();
 
  private:
   void ReadyForNextBall() override {}

@@ -318,6 +318,33 @@ TEST(Match, TheTimingBarGoesWhileTheTutorialHoldsTheBall) {
   EXPECT_FALSE(game.TextOf("LateText"));
 }
 
+TEST(Match, ATapCutsOnlyAWidesSignalShortAndASkippedReplayTakesTheWaitingLinesWithIt) {
+  Match game(2);
+  game.Open(kBowling);
+  game.Release();
+  game.manager().WideCalled();
+  game.manager().links->bowler_->SkipBtnFunc();
+  game.Step();
+  game.Press("SkipUmpireSignal");
+  EXPECT_TRUE(game.manager().PlayViewShowing());
+  ASSERT_TRUE(game.StepUntil([&] { return game.CanPress("BowlBtn_"); }, 5));
+
+  game.Press("BowlBtn_");
+  ASSERT_TRUE(game.StepUntil([&] { return game.Ball().has_value(); }, 10));
+  game.Step(10);  // Enough of the ball for a replay.
+  game.manager().PlayerGotOut(DismissalKind::CatchOut);
+  ASSERT_TRUE(game.StepUntil([&] { return game.CanPress("SkipUmpireSignal"); }, 10));
+  game.Press("SkipUmpireSignal");
+  EXPECT_FALSE(game.manager().PlayViewShowing());
+  ASSERT_TRUE(game.StepUntil([&] { return game.CanPress("ReplaySkipBtn"); }, 10));
+  CommentryForHTC& commentary = game.manager().commentary();
+  commentary.NewbatsmanComes();
+  game.Press("ReplaySkipBtn");
+  EXPECT_TRUE(commentary.audioQueue.empty());
+  EXPECT_TRUE(game.StepUntil([&] { return game.manager().AwaitsDelivery(); }, 20));
+  EXPECT_EQ(game.TextOf("TotalScore_"), "1/1");
+}
+
 TEST(Match, ASideWithoutItsElevenIsSentBackToTheMenu) {
   Match game(1);
   game.match_settings().OpponentTeamData_.pop_back();
