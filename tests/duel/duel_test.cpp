@@ -158,11 +158,12 @@ int PlayInnings(TwoPlayers& players) {
   return std::stoi(players.host.TextOf(summary).value());
 }
 
-// The statistics panel reads these counters; a result nobody played would show there as such.
+// The statistics panel shows these counters side by side: no team may have more results than matches played.
 void ExpectNoMoreResultsThanMatches(Driver& game) {
   for (int team = 0; team < kTeamCount; ++team) {
     const auto count = [&](const std::string& key) { return game.settings().GetInt(key); };
-    EXPECT_GE(count(keys::TotalMatches(team)), count(keys::Won(team)) + count(keys::Lost(team)) + count(keys::Tied(team)))
+    EXPECT_GE(count(keys::TotalMatches(team)),
+              count(keys::Won(team)) + count(keys::Lost(team)) + count(keys::Tied(team)))
         << TeamAt(team).full_name;
   }
 }

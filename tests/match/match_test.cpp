@@ -200,7 +200,8 @@ TEST_P(EitherScene, TheNewBatsmanIsCalledAsEachSceneCallsHim) {
     std::ptrdiff_t waiting = 0;
     std::uint64_t starts = commentary.AudioSource_->starts();
     const auto listen = [&] {
-      const bool started = std::exchange(starts, commentary.AudioSource_->starts()) != commentary.AudioSource_->starts();
+      const bool started =
+          std::exchange(starts, commentary.AudioSource_->starts()) != commentary.AudioSource_->starts();
       const std::ptrdiff_t now = std::ranges::count_if(commentary.audioQueue, is_call);
       calls += std::max<std::ptrdiff_t>(0, now + (started && is_call(commentary.AudioSource_->clip.path)) - waiting);
       waiting = now;
