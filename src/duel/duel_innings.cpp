@@ -16,7 +16,7 @@
 namespace wickora {
 namespace {
 
-constexpr ResultWording kChaseWon{.heading = "Second Inning Completed", .trophy = true, .tells_coins = true};
+constexpr ResultWording kChaseWon{.heading = "Second Inning Completed", .trophy = std::nullopt, .tells_coins = true};
 constexpr ResultWording kChaseConceded{.heading = "Second Inning Completed", .trophy = true};
 constexpr ResultWording kChaseFellShort{.heading = "Game Completed -MultiPlayer"};
 constexpr ResultWording kTotalDefended{.heading = "Game Completed -MultiPlayer", .trophy = true};
@@ -78,6 +78,7 @@ void DuelInnings::DecideMatch() {
   const MatchResult result = ResultOfChase(figures().CountScore_, TargetScore(), rules().player_bats);
   if (result == MatchResult::Tied) {
     StoreTheTeamsWinLooseStats(result);
+    StoreMatchPlayed();
     return panels.GameEndPanel_(result, nullptr);
   }
 
@@ -94,6 +95,13 @@ void DuelInnings::DecideMatch() {
   panels.GameEndPanel_(result, &my_side());
   panels.links->result.card->links->WinningText->text = won ? fmt::format("{} has Won The match ", mine.short_name)
                                                             : fmt::format("{} has loose The match ", mine.full_name);
+}
+
+// No anthem screen counts a two-device match, so a match whose result is stored is counted here, lest the statistics
+// show more results than matches.
+void DuelInnings::StoreMatchPlayed() {
+  auto& stored = engine().Shared<StoredSettings>();
+  for (const Side* side : {&my_side(), &their_side()}) stored.AddInt(keys::TotalMatches(side->team), 1);
 }
 
 }  // namespace wickora

@@ -40,6 +40,7 @@ class DuelInnings : public GameManager {
  private:
   void CheckBowlingChange() override {}
   void DecideMatch() override;
+  void StoreMatchPlayed();
 
   int over_with_bowler_ = 0;
 };

@@ -17,7 +17,8 @@ constexpr float kHandshakeSeconds = 5;
 void TossManager::OnStart() {
   links->commentry_->LoadAnthem(links->team_Selection->VersusTeamIndex_);
   links->commentry_->LoadAnthem(links->team_Selection->MyTeamIndex_);
-  links->ShakeHandScene_->SetActive(true);
+  // The handshake's five seconds run from here, not from the result shown a moment later.
+  ShakeHandSceneFunc();
   if (!links->team_Selection->IsMultiPlayer_) HTFunc(TossCall::Tail);
 }
 

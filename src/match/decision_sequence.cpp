@@ -93,6 +93,7 @@ void DecisionSequence::ShowBatsmanOutScene() {
   links->batsmanStat_->ShowStats();
   links->manager->commentary().InningsOver();
   for (const auto& stumps : links->stumps) stumps->Fire("ReBuild");
+  out_scene_ends_at_ = engine().time() + kOutSceneLength;
   After(kOutSceneLength, [this] { ExitTheBatsmanOutScene(); });
 }
 
@@ -101,6 +102,11 @@ void DecisionSequence::ExitTheBatsmanOutScene() {
   out_scene_showing_ = false;
   links->manager->ActiveDesiredScene(GameSceneIndex::Play);
   ReleaseBall();
+  if (!links->manager->rules().new_batsman_called_from_walk_back) return;
+  links->manager->commentary().NewbatsmanComes();
+  // Skipped: the walk back's own end still comes, and calls him once more.
+  const double left = out_scene_ends_at_ - engine().time();
+  if (left > 0) After(static_cast<float>(left), [this] { links->manager->commentary().NewbatsmanComes(); });
 }
 
 void DecisionSequence::ReleaseBall() {

@@ -59,6 +59,7 @@ class DecisionSequence final : public Component {
   std::string_view MsgForReplay_;
   bool holds_ball_ = false;
   bool out_scene_showing_ = false;
+  double out_scene_ends_at_ = 0;  // Game seconds.
 };
 
 }  // namespace wickora

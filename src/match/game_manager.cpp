@@ -1,8 +1,10 @@
 #include "match/game_manager.h"
 
 #include "batting/striker.h"
+#include "match/decision_sequence.h"
 #include "match/innings_rules.h"
 #include "platform/scene/engine.h"
+#include "presentation/commentary.h"
 
 namespace wickora {
 namespace {
@@ -32,6 +34,11 @@ void GameManager::ActiveSwipeScript() {
   if (DeliveryUnderWay()) controls->open_shot_input();
 }
 
+void GameManager::OnFrame() {
+  InningsManager::OnFrame();
+  if (engine().time_scale() == 0) controls->hide_timing_bar();
+}
+
 void GameManager::CheckBowlingChange() {
   const int next = NextBowler(figures(), bowling_side().players, total_overs());
   if (next == figures().bowler) return;
@@ -49,6 +56,18 @@ bool BowlingGameManager::ReadyButtonFunc() {
   ball().PlayerCouldAdjustPoition_ = true;
   links->Batsman_->SetEnabled(true);
   return true;
+}
+
+void BowlingGameManager::skipCommentart() { commentary().audioQueue.clear(); }
+
+void BowlingGameManager::ResetReplay() { links->decisions->ResetReplay(); }
+
+void BowlingGameManager::ActivePlayingScene() { ActiveDesiredScene(GameSceneIndex::Play); }
+
+void BowlingGameManager::SkipUmpireSignal() {
+  if (links->decisions->holds_ball()) return;
+  ResetReplay();
+  ActivePlayingScene();
 }
 
 void BowlingGameManager::CheckBowlingChange() { Run(StandStill()); }

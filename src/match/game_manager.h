@@ -17,6 +17,8 @@ class GameManager : public InningsManager {
     std::function<void()> take_guard;
     // The bowler is about to release: now he may only play.
     std::function<void()> open_shot_input;
+    // Time stands still, for a pause, a tutorial or the bowler card: the timing bar goes with the score bar.
+    std::function<void()> hide_timing_bar;
   };
   Wiring<Controls> controls{this};
   Ref<Object> BowlerChangedMsg_;
@@ -25,6 +27,7 @@ class GameManager : public InningsManager {
   void ReadyButton();
   // Opens the batsman's input.
   void ActiveSwipeScript();
+  void OnFrame() override;
 
  protected:
   explicit GameManager(const InningsRules& rules) : InningsManager(rules) {}
@@ -42,6 +45,14 @@ class BowlingGameManager final : public InningsManager {
 
   // Starts the run-up. False, and nothing happens, unless a delivery is awaited.
   bool ReadyButtonFunc();
+  // The lines waiting to be spoken are dropped; the one being spoken finishes.
+  void skipCommentart();
+  // Every recorder of the replay starts empty.
+  void ResetReplay();
+  void ActivePlayingScene();
+  // A tap on the umpire: his wide signal is cut short. The signal for a boundary or a wicket leads on to its replay,
+  // and stands.
+  void SkipUmpireSignal();
 
  private:
   void ReadyForNextBall() override {}

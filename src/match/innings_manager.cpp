@@ -125,11 +125,12 @@ void InningsManager::CloseBall() {
   }
 }
 
+// The strike changes even when the over ends the innings, so that a save made at the break holds the right striker.
 void InningsManager::ChangeTheOver(OverSummary over) {
   remarks_.ReviewOver(over);
-  if (InningsIsComplete(figures(), total_overs_, TargetScore_)) return;
-  scorer_.ChangeStrikersAfterOver();
-  CheckBowlingChange();
+  const bool overs_remain = figures().CountOvers_ < total_overs_;
+  if (overs_remain || rules_.strike_changes_after_last_over) scorer_.ChangeStrikersAfterOver();
+  if (!InningsIsComplete(figures(), total_overs_, TargetScore_)) CheckBowlingChange();
 }
 
 void InningsManager::AdoptFigures(const InningsFigures& figures) { scorer_ = Scorer(figures, rules_.strike_moves); }

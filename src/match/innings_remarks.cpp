@@ -92,6 +92,7 @@ void InningsRemarks::SumUpBall() {
   MarkRuns();
   runs_marked_.reset();
   commentary().Reset();
+  if (manager_.rules().new_batsman_called_from_walk_back) return;
   if (manager_.delivery().dismissal && !manager_.figures().AllOut()) commentary().NewbatsmanComes();
 }
 

@@ -15,7 +15,7 @@ enum class MatchResult { Won, Tied, Lost };
 // How a scene words and decorates one result.
 struct ResultWording {
   std::string_view heading;
-  bool trophy = false;
+  std::optional<bool> trophy = false;  // Shown or hidden; when empty, left as the panel was built.
   bool tells_coins = false;
 };
 
@@ -25,9 +25,13 @@ struct InningsRules {
   bool two_devices = false;
   std::string_view next_scene;
   StrikeMoves strike_moves;
+  bool strike_changes_after_last_over;  // Else only while overs remain.
   float watchdog_seconds;
   float all_out_delay;  // Seconds from the last man's walk to the innings break.
   bool first_ball_remark_every_over;
+  // The new batsman is announced whenever the walk back ends, and again when its time runs out after a skip; else once,
+  // as the ball after a wicket closes, and never after the last.
+  bool new_batsman_called_from_walk_back;
   bool remarks_on_dots_and_byes;
   bool result_cuts_commentary_short;
   SoundCue silent_cue;

@@ -60,7 +60,7 @@ void MatchPanels::GameEndPanel_(MatchResult result, const Side* winner) {
   panel_ = Panel::Result;
   links->result.heading->text = wording.heading;
   links->result.card->GetCOuntryData(winner);
-  links->result.WinningTrophy->SetActive(wording.trophy);
+  if (wording.trophy) links->result.WinningTrophy->SetActive(*wording.trophy);
   links->result.CoinsText_->Show(wording.tells_coins);
   links->result.CoinsText_->text = fmt::format("Congratulations !! You Got {} Coins..!!", CoinsFor(result));
   links->result.GameOverPanel->SetActive(true);

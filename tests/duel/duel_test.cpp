@@ -98,9 +98,9 @@ class TwoPlayers {
   // From the bowler's aim until he can bowl again or the innings is over.
   void PlayBall() {
     const Vec2 finger{640, 300};
-    bowler->Swipe(finger, finger + Vec2(whim_.Float(-30, 22), whim_.Float(-140, 10)), 1);
+    if (!blocking) bowler->Swipe(finger, finger + Vec2(whim_.Float(-30, 22), whim_.Float(-140, 10)), 1);
     bowler->Press("ReadyBtn_");
-    BatAndRun(whim_.Chance(0.8f) ? whim_.Float(3, 9) : -100);
+    BatAndRun(!blocking && whim_.Chance(0.8f) ? whim_.Float(3, 9) : -100);
     Await([this] { return bowler->CanPress("ReadyBtn_") || (InningsHasEnded(host) && InningsHasEnded(guest)); },
           {"NextBtnOnBowlersCard_"});
     Step(60);
@@ -111,13 +111,15 @@ class TwoPlayers {
   std::optional<LossyRelay> relay;
   Driver* bowler = nullptr;
   Driver* batter = nullptr;
+  // The bowler keeps to a good length on the stumps and the batsman leaves every ball he can, so no runs are made.
+  bool blocking = false;
   int hits = 0;
   int hits_seen_by_bowler = 0;
 
  private:
   void BatAndRun(float distance) {
     bool played = false, hit = false, hit_seen = false;
-    int runs_to_call = whim_.Int(0, 3);
+    int runs_to_call = blocking ? 0 : whim_.Int(0, 3);
     for (int frame = 0; frame < 9 * Driver::kFramesPerSecond; ++frame) {
       const auto ball = batter->Ball();
       const bool tutorial = ball && batter->engine().time_scale() == 0;
@@ -156,6 +158,16 @@ int PlayInnings(TwoPlayers& players) {
   return std::stoi(players.host.TextOf(summary).value());
 }
 
+// The statistics panel shows these counters side by side: no team may have more results than matches played.
+void ExpectNoMoreResultsThanMatches(Driver& game) {
+  for (int team = 0; team < kTeamCount; ++team) {
+    const auto count = [&](const std::string& key) { return game.settings().GetInt(key); };
+    EXPECT_GE(count(keys::TotalMatches(team)),
+              count(keys::Won(team)) + count(keys::Lost(team)) + count(keys::Tied(team)))
+        << TeamAt(team).full_name;
+  }
+}
+
 void PlayWholeMatch(TwoPlayers& players) {
   players.StartTwoOverMatch();
   const Driver* batted_first = players.batter;
@@ -172,9 +184,13 @@ void PlayWholeMatch(TwoPlayers& players) {
   const std::string same_for_both = reply == total ? "MATCH TIED!!" : chaser + " HAS WON THE MATCH ";
   EXPECT_EQ(players.batter->TextOf("YouWonText_"), reply < total ? chaser + " has loose The match " : same_for_both);
   EXPECT_EQ(players.bowler->TextOf("YouWonText_"), reply < total ? defender + " has Won The match " : same_for_both);
+  const auto trophy_shows = [](Driver& game) { return game.engine().scene().Find("WinningTrophy") != nullptr; };
+  EXPECT_EQ(trophy_shows(*players.batter), reply > total);
+  EXPECT_EQ(trophy_shows(*players.bowler), reply != total);
   EXPECT_GT(players.hits, 0);
   EXPECT_EQ(players.hits_seen_by_bowler, players.hits);
   EXPECT_EQ(players.batter->Look().watchdogs, 0);
+  for (Driver* game : {&players.host, &players.guest}) ExpectNoMoreResultsThanMatches(*game);
 
   // Whoever leaves first does not take the result from the other.
   players.host.Press("homebutton");
@@ -186,6 +202,18 @@ void PlayWholeMatch(TwoPlayers& players) {
 TEST(TwoDevices, PlayAMatchWithTheSameBoardAfterEveryBall) {
   TwoPlayers players(1);
   PlayWholeMatch(players);
+}
+
+TEST(TwoDevices, ATieIsCountedAsAMatchPlayedOnBothDevices) {
+  TwoPlayers players(7);
+  players.blocking = true;
+  PlayWholeMatch(players);
+  for (Driver* game : {&players.host, &players.guest}) {
+    for (const int team : {kDefaultMyTeam, kDefaultMyTeam + 1}) {
+      EXPECT_EQ(game->settings().GetInt(keys::Tied(team)), 1);
+      EXPECT_EQ(game->settings().GetInt(keys::TotalMatches(team)), 1);
+    }
+  }
 }
 
 TEST(TwoDevices, PlayAMatchThroughALossyRelay) {

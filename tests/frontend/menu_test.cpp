@@ -99,13 +99,20 @@ TEST(MainMenu, TheTeamsTouchedAreTheTeamsThatPlayAndSidesAlternate) {
   EXPECT_EQ(menu.Stored("TotalMatches17"), 2);
 }
 
-TEST(Toss, TheCaptainsAreMentionedBetweenTheResultAndTheAnthems) {
+TEST(Toss, TheCaptainsAreMentionedBetweenTheResultAndTheAnthemsFiveSecondsIn) {
   Menu menu;
   menu.Press("Play");
-  menu.Wait(4.2f);
-  EXPECT_TRUE(menu.Look().speaking);
-  menu.Wait(0.7f);
-  EXPECT_FALSE(menu.Look().speaking);
+  ASSERT_TRUE(menu.StepUntil([&] { return menu.CanPress("SkiptossScene"); }, 1));
+  int frames = 0;
+  for (; !menu.TextOf("WhatSelectText_") && frames < 10 * Driver::kFramesPerSecond; ++frames) {
+    menu.Step();
+    if (frames == 250) {
+      EXPECT_TRUE(menu.Look().speaking);
+    } else if (frames == 292) {
+      EXPECT_FALSE(menu.Look().speaking);
+    }
+  }
+  EXPECT_NEAR(frames, 5 * Driver::kFramesPerSecond, 1);
 }
 
 TEST(Anthems, TheLastTwoRowsTouchedOpenTheBatting) {

@@ -9,6 +9,7 @@
 #include "match/match_settings.h"
 #include "match/saved_match.h"
 #include "platform/storage/stored_settings.h"
+#include "presentation/commentary.h"
 #include "support/temporary_folder.h"
 #include "support/test_game.h"
 
@@ -167,6 +168,54 @@ TEST_P(EitherScene, AWicketOffTheSixthBallShowsOneOutSceneAndLeavesTheSurvivorOn
   EXPECT_EQ(game.Look().watchdogs, 0);
 }
 
+// The bowling scene changes ends after every over, the last one too; the batting scene only while overs remain.
+TEST_P(EitherScene, TheSaveAtTheBreakHoldsTheStrikeAsTheLastOverLeftIt) {
+  Match game(1);
+  game.Open(GetParam());
+  game.Over(0);
+  game.engine().SetApplicationPaused(true);
+  EXPECT_EQ(ReadSavedMatch(game.engine(), "QuickPlay").value().innings.CurrentlyPlayingPlayerIndex_,
+            player_bats() ? 0 : 1);
+}
+
+// The batting scene calls the new batsman each time the walk back ends, a skip and the walk's own end alike, and after
+// the last wicket too; the bowling scene calls him once, as the ball closes, while batsmen remain.
+TEST_P(EitherScene, TheNewBatsmanIsCalledAsEachSceneCallsHim) {
+  struct Case {
+    int wickets_before;
+    bool skip;
+    int calls_batting, calls_bowling;
+  };
+  for (const Case& c : {Case{0, false, 1, 1}, Case{0, true, 2, 1}, Case{9, false, 1, 0}}) {
+    SCOPED_TRACE(fmt::format("{} down, skip {}", c.wickets_before, c.skip));
+    Match game(5);
+    game.Open(GetParam());
+    for (int wicket = 0; wicket < c.wickets_before; ++wicket) game.Wicket();
+    game.Release();
+    game.manager().PlayerGotOut(DismissalKind::CatchOut);
+    // Each call counts once, whether it is spoken or, as often, cleared by the next ball's remarks first.
+    const CommentryForHTC& commentary = game.manager().commentary();
+    const auto is_call = [](const std::string& line) { return line.ends_with("/GeneralBatsman/0"); };
+    int calls = 0;
+    std::ptrdiff_t waiting = 0;
+    std::uint64_t starts = commentary.AudioSource_->starts();
+    const auto listen = [&] {
+      const bool started =
+          std::exchange(starts, commentary.AudioSource_->starts()) != commentary.AudioSource_->starts();
+      const std::ptrdiff_t now = std::ranges::count_if(commentary.audioQueue, is_call);
+      calls += std::max<std::ptrdiff_t>(0, now + (started && is_call(commentary.AudioSource_->clip.path)) - waiting);
+      waiting = now;
+    };
+    ASSERT_TRUE(game.StepUntil([&] { return listen(), game.CanPress("tapToContinueBtn_"); }, 40));
+    if (c.skip) {
+      game.Wait(3);
+      game.Press("tapToContinueBtn_");
+    }
+    game.StepUntil([&] { return listen(), false; }, 12);
+    EXPECT_EQ(calls, player_bats() ? c.calls_batting : c.calls_bowling);
+  }
+}
+
 TEST_P(EitherScene, TenWicketsEndTheInningsAndTheBreakSurvivesAResume) {
   Match game(5);
   game.Open(GetParam());
@@ -206,11 +255,27 @@ TEST_P(EitherScene, AChaseResumesAfterItsLastCompletedBallAndRestartsFromItsFirs
   EXPECT_EQ(game.ReadBoards(), at_the_start);
 }
 
-TEST_P(EitherScene, ABallThatHangsIsEndedByTheWatchdog) {
+// The bowling scene gives a ball 16 s of game time from the bowl button; the batting scene 25 s from the end of the
+// ball before, which the bowler follows a second later.
+TEST_P(EitherScene, ABallThatHangsIsEndedByTheWatchdogOnTime) {
   Match game(1);
   game.Open(GetParam());
   game.Release();
-  ASSERT_TRUE(game.StepUntil([&] { return game.manager().AwaitsDelivery(); }, 25));
+  game.manager().links->bowler_->SkipBtnFunc();
+  double start = game.engine().time();
+  if (!player_bats()) {
+    ASSERT_TRUE(game.StepUntil([&] { return game.CanPress("BowlBtn_"); }, 5));
+    game.Press("BowlBtn_");
+    ASSERT_TRUE(game.StepUntil([&] { return game.manager().DeliveryUnderWay(); }, 1));
+    start = game.engine().time();
+  }
+  ASSERT_TRUE(game.StepUntil([&] { return game.Ball().has_value(); }, 10));
+  BallInPlay(game.engine().scene())->object().Destroy();
+  game.engine().SetTimeScale(0);
+  game.Wait(30);
+  game.engine().SetTimeScale(1);
+  ASSERT_TRUE(game.StepUntil([&] { return game.manager().AwaitsDelivery(); }, 30));
+  EXPECT_NEAR(game.engine().time() - start, player_bats() ? 25 : 16, 0.05);
   EXPECT_EQ(game.Look().watchdogs, 1);
 }
 
@@ -239,6 +304,46 @@ TEST(Match, AnInningsEndsThoughThePlayerDoesNothing) {
   ASSERT_TRUE(game.StepUntil([&] { return game.manager().PanelShowing(); }, 300));
   EXPECT_THAT(game.TextOf("ScoreWithOvers_").value(), ::testing::EndsWith(" in 1 OVERS"));
   EXPECT_EQ(game.Look().watchdogs, 0);
+}
+
+TEST(Match, TheTimingBarGoesWhileTheTutorialHoldsTheBall) {
+  Match game(1);
+  game.settings().SetInt(keys::kBattingDemo, 0);
+  game.Open(kBatting);
+  ASSERT_TRUE(game.StepUntil([&] { return game.Ball().has_value(); }, 10));
+  game.Swipe({640, 300}, {641, 300}, 1);  // Too short to play, long enough to bring the bar up.
+  EXPECT_TRUE(game.TextOf("LateText"));
+  ASSERT_TRUE(game.StepUntil([&] { return game.engine().time_scale() == 0; }, 3));
+  game.Step();
+  EXPECT_TRUE(game.Shows("SWIPE TO PLAY"));
+  EXPECT_FALSE(game.TextOf("LateText"));
+}
+
+TEST(Match, ATapCutsOnlyAWidesSignalShortAndASkippedReplayTakesTheWaitingLinesWithIt) {
+  Match game(2);
+  game.Open(kBowling);
+  game.Release();
+  game.manager().WideCalled();
+  game.manager().links->bowler_->SkipBtnFunc();
+  game.Step();
+  game.Press("SkipUmpireSignal");
+  EXPECT_TRUE(game.manager().PlayViewShowing());
+  ASSERT_TRUE(game.StepUntil([&] { return game.CanPress("BowlBtn_"); }, 5));
+
+  game.Press("BowlBtn_");
+  ASSERT_TRUE(game.StepUntil([&] { return game.Ball().has_value(); }, 10));
+  game.Step(10);  // Enough of the ball for a replay.
+  game.manager().PlayerGotOut(DismissalKind::CatchOut);
+  ASSERT_TRUE(game.StepUntil([&] { return game.CanPress("SkipUmpireSignal"); }, 10));
+  game.Press("SkipUmpireSignal");
+  EXPECT_FALSE(game.manager().PlayViewShowing());
+  ASSERT_TRUE(game.StepUntil([&] { return game.CanPress("ReplaySkipBtn"); }, 10));
+  CommentryForHTC& commentary = game.manager().commentary();
+  commentary.NewbatsmanComes();
+  game.Press("ReplaySkipBtn");
+  EXPECT_TRUE(commentary.audioQueue.empty());
+  EXPECT_TRUE(game.StepUntil([&] { return game.manager().AwaitsDelivery(); }, 20));
+  EXPECT_EQ(game.TextOf("TotalScore_"), "1/1");
 }
 
 TEST(Match, ASideWithoutItsElevenIsSentBackToTheMenu) {

@@ -143,7 +143,7 @@ void WireBattingDevice(MatchCast& cast, BattingDevice& device, BallThrowScript& 
 }
 
 void WireBowlingDevice(MatchCast& cast, BowlingDevice& device, LobbyManager& lobby) {
-  device.controls = {.take_guard = [] {}, .open_shot_input = [] {}};
+  device.controls = {.take_guard = [] {}, .open_shot_input = [] {}, .hide_timing_bar = [] {}};
   device.stage = {.batsman = static_cast<PeerBatsman&>(*cast.striker),
                   .striker_stumps = cast.stadium.striker_stumps,
                   .aiming_controls = AddAimingByDrag(cast, device),

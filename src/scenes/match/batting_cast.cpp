@@ -4,6 +4,7 @@
 #include "batting/run_controls.h"
 #include "batting/runner.h"
 #include "batting/swipe_batsman.h"
+#include "batting/timing_bar.h"
 #include "bowling/computer_bowler.h"
 #include "bowling/player_bowler.h"
 #include "core/edition.h"
@@ -100,8 +101,8 @@ void WirePlayersBatsman(MatchCast& cast) {
 
   const SecondScheme scheme = AddSecondScheme(cast.controls, striker.object(), kAboveScoreBar);
   scheme.Show(second);
-  striker.links = {
-      .timing_bar = AddTimingBar(cast.controls), .Controls2_ = scheme.controls, .ballthrowScript_ = bowler};
+  TimingBar& timing_bar = AddTimingBar(cast.controls);
+  striker.links = {.timing_bar = timing_bar, .Controls2_ = scheme.controls, .ballthrowScript_ = bowler};
   AddRunButtons(cast);
   bowler.TutorialImage = AddTutorial(cast, second);
 
@@ -116,7 +117,8 @@ void WirePlayersBatsman(MatchCast& cast) {
                                         [allow_side_step, &striker] {
                                           allow_side_step(false);
                                           striker.SetEnabled(true);
-                                        }};
+                                        },
+                                    .hide_timing_bar = [&timing_bar] { timing_bar.Hide(); }};
 }
 
 void WireComputersBatsman(MatchCast& cast) {

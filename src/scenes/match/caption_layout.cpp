@@ -55,6 +55,10 @@ void AddIntroCaption(MatchCast& cast, std::function<void()> skip) {
         {.size = 22, .color = kNight});
 }
 
+void AddUmpireViewTap(Object& umpire_view, std::function<void()> tap) {
+  PushButton(Screen(umpire_view, "Caption"), "SkipUmpireSignal", "", Inset(), std::move(tap), Tone::Clear);
+}
+
 Object& AddReplayCaption(Object& parent, std::function<void()> skip) {
   Canvas& screen = Screen(parent, "ReplayImage_");
   Picture& tag = Box(screen, "ReplayTag", At(24, 24, 176, 48), kGold, 8);

@@ -102,6 +102,9 @@ void WireViews(MatchCast& cast, const Crew& crew) {
   crew.intro.links = {StageIntro(cast), cast.commentary};
   AddIntroCaption(cast, [&intro = crew.intro] { intro.SkipBtnFunc(); });
   StageWalkBack(cast);
+  if (cast.bowling_manager) {
+    AddUmpireViewTap(cast.umpire_view, [&manager = *cast.bowling_manager] { manager.SkipUmpireSignal(); });
+  }
   ReplayManager& replay = AddReplays(cast, [&decisions = crew.decisions] { decisions.CompleteReplay(); });
   crew.decisions.links = {
       .manager = cast.manager,

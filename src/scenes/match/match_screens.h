@@ -15,6 +15,8 @@ Object& AddScoreBar(MatchCast& cast, Object& screen);
 // The captions over the intro and over the batsman's walk back; a tap anywhere calls `skip`.
 void AddIntroCaption(MatchCast& cast, std::function<void()> skip);
 BatsmanOutStats& AddOutCard(MatchCast& cast, std::function<void()> skip);
+// A tap anywhere on the umpire's view calls `tap`.
+void AddUmpireViewTap(Object& umpire_view, std::function<void()> tap);
 // The replay's marker and its skip button.
 Object& AddReplayCaption(Object& parent, std::function<void()> skip);
 

@@ -9,6 +9,7 @@
 #include "fielding/fielder.h"
 #include "fielding/umpire.h"
 #include "fielding/wicket_keeper.h"
+#include "match/game_manager.h"
 #include "match/innings_manager.h"
 #include "platform/render/ribbons.h"
 #include "presentation/replay_player.h"
@@ -124,7 +125,12 @@ ReplayManager& AddReplays(MatchCast& cast, std::function<void()> on_complete) {
                   .recorders = understudies.recorders,
                   .replayRecord_ = ball,
                   .doubles = understudies.doubles,
-                  .ReplayImage_ = AddReplayCaption(studio, [&skip] { skip.SkipBtnFunc(); }),
+                  .ReplayImage_ = AddReplayCaption(studio,
+                                                   [&skip, bowling = cast.bowling_manager] {
+                                                     skip.SkipBtnFunc();
+                                                     // The player bowls on as soon as the line being spoken ends.
+                                                     if (bowling) bowling->skipCommentart();
+                                                   }),
                   .ball_went_left = [&manager = cast.manager] { return manager.ball().BallWasLeftSide_; },
                   .GoGameMode = std::move(on_complete)};
   return skip;
