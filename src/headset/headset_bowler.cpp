@@ -131,6 +131,7 @@ void BallThrowScript_::ThrowBall() {
   this_ball_.BallThrows_ = true;
   this_ball_.only_once = OnlyOnceReply_ = false;
   ++manager().links->stats_->CountBalls_;
+  ++manager().BallPlayedPlayer1_;
   if (manager().CurrenBowlerData_) ++manager().CurrenBowlerData_->ballsBowledByBowler;
   links->source_->Play(sounds::kRelease);
   links->FakeBall_->SetActive(false);
@@ -141,7 +142,11 @@ void BallThrowScript_::ThrowBall() {
   bal_ = Release(links->Ball_);
 }
 
-BallScript_& BallThrowScript_::LaunchReplayBall() { return Release(links->ReplayBall_); }
+BallScript_& BallThrowScript_::LaunchReplayBall() {
+  BallScript_& ball = Release(links->ReplayBall_);
+  replay_ball_ = ball;
+  return ball;
+}
 
 BallScript_& BallThrowScript_::Release(const Template& ball) const {
   const Object& hand = links->end.ReleasePoint(BowlerKinds_);
@@ -230,6 +235,8 @@ void BallThrowScript_::checkNextBallReset() {
 void BallThrowScript_::ResetFunc() {
   // A ball hidden in a catcher's hands is not found by its tag.
   if (bal_) bal_->object().Destroy();
+  // A dot ball shown again must not run on into the next delivery.
+  if (replay_ball_) replay_ball_->object().Destroy();
   this_ball_ = {};
   AlreadyReset_ = true;
   Inswing_ = false;
