@@ -142,11 +142,7 @@ void BallThrowScript_::ThrowBall() {
   bal_ = Release(links->Ball_);
 }
 
-BallScript_& BallThrowScript_::LaunchReplayBall() {
-  BallScript_& ball = Release(links->ReplayBall_);
-  replay_ball_ = ball;
-  return ball;
-}
+BallScript_& BallThrowScript_::LaunchReplayBall() { return Release(links->ReplayBall_); }
 
 BallScript_& BallThrowScript_::Release(const Template& ball) const {
   const Object& hand = links->end.ReleasePoint(BowlerKinds_);
@@ -235,8 +231,8 @@ void BallThrowScript_::checkNextBallReset() {
 void BallThrowScript_::ResetFunc() {
   // A ball hidden in a catcher's hands is not found by its tag.
   if (bal_) bal_->object().Destroy();
-  // A dot ball shown again must not run on into the next delivery.
-  if (replay_ball_) replay_ball_->object().Destroy();
+  // The dot-ball view's own replay, a clone of that name, runs on until the view ends.
+  if (Object* replay = scene().Find("ReplayBall")) replay->Destroy();
   this_ball_ = {};
   AlreadyReset_ = true;
   Inswing_ = false;

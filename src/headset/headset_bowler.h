@@ -113,7 +113,6 @@ class BallThrowScript_ final : public Component {
   bool MoveNonStriker_ = false;
   bool OnlyOnceReply_ = false;  // As `only_once`, for the replay ball.
   Vec3 StoreBallTargetPrevPos_{0};
-  Ref<BallScript_> replay_ball_;  // The last dot ball bowled again.
 };
 
 }  // namespace wickora

@@ -226,6 +226,15 @@ TEST_F(HeadsetActors, EachDeliveryIsABallFacedAndAWideIsTakenBack) {
   EXPECT_EQ(manager().BallPlayedPlayer1_, 0);
 }
 
+TEST_F(HeadsetActors, TheBowlersResetRemovesAReplayBallButLeavesTheDotBallViewItsOwn) {
+  scene().Create("ReplayBall");
+  const Ref<BallScript_> shown_again = bowler().LaunchReplayBall();
+  Reset();
+  game.Step();
+  EXPECT_FALSE(scene().Find("ReplayBall"));
+  EXPECT_TRUE(shown_again);
+}
+
 TEST_F(HeadsetActors, BowledCountsEvenIfTheKeeperHasTheBallAndTheResetClearsUp) {
   Deliver(BowlerTypes_::RightMedium);
   ASSERT_TRUE(game.StepUntil([&] { return !ball(); }, 3));
@@ -253,7 +262,6 @@ TEST_F(HeadsetActors, NoBallOutlivesAResetOrImpossibleNumbers) {
   };
   Deliver(BowlerTypes_::RightMedium);
   match().batsman_->CreateMyNewBall({0, 1, 6.8f}, {90, 0, 0}, 20);
-  bowler().LaunchReplayBall();
   Reset();
   EXPECT_EQ(count_balls(), 0);
 
