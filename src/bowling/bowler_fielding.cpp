@@ -5,6 +5,7 @@
 
 #include "batting/striker.h"
 #include "bowling/match_bowler.h"
+#include "core/ground.h"
 #include "fielding/field_manager.h"
 #include "fielding/steering.h"
 #include "fielding/wicket_keeper.h"
@@ -26,92 +27,115 @@ constexpr float kStraightBall = 0.5f;  // Across the pitch from the bat: he has 
 constexpr float kFastestBallToChase = 6;
 constexpr float kJog = 3;
 constexpr float kSprint = 5;
+constexpr float kDrawIntoHands = 3;
 
 constexpr float kBodyBallDelay = 1;  // Seconds in which the keeper may claim it first.
 constexpr float kPickUpClipSpeed = 1.5f;
+
+// Where his hands meet the ball, from his feet as he faces: low for a pick-up, at the chest for a catch.
+constexpr Vec3 kPickUpPoint{0, ground::kBallRadius, 0.6f};
+constexpr Vec3 kCatchPoint{0, 1.2f, 0.5f};
 
 }  // namespace
 
 void BowlerFielding::OnFrame() {
   BallScript* ball = BallInPlay(scene());
-  if (!ball || state_.Picking_) return;
+  if (!ball) return;
   const MatchBowler::Links& cast = *links->bowler->links;
+  // After a wicket he celebrates, and takes no further part in the ball.
   if (cast.manager_->delivery().dismissal) return;
-  if (ball->GotBoundry_) return Stand();
 
-  if (ball->Hitted_ && !ball->HittedWithBat_) {
-    FieldBallOffTheBody(*ball);
-  } else if (ball->HittedWithBat_ || cast.KeeperScript_->play().ShotPlayed_) {
-    FieldStruckBall(*ball);
+  const bool in_play = ball->HittedWithBat_ || ball->Hitted_ || cast.KeeperScript_->play().ShotPlayed_;
+  if (in_play && !ball->HittedWithWicket_) {
+    if (ball->DistanceTraveled_ >= kClearOfTheBat && !ball->Hitted_) {
+      FieldStruckBall(*ball);
+    } else if (ball->Hitted_ && !ball->HittedWithBat_) {
+      FieldBallOffTheBody(*ball);
+    }
   }
-  if (state_.GoNearToWicket_ && !state_.chasing && !state_.Picking_) RunTowardsWicket(*ball);
+  if (state_.GoNearToWicket_ && !cast.manager_->ball().WicketHit_) RunTowardsWicket(*ball);
 }
 
 void BowlerFielding::FieldStruckBall(BallScript& ball) {
-  if (ball.DistanceTraveled_ < kClearOfTheBat) return;
-  if (RangeOf(ball) > kRange || state_.FielderReached_) {
-    // A ball that outruns him is the field's again.
-    if (state_.chasing) LeaveBallToField();
-    state_.GoNearToWicket_ = true;
-  } else if (!state_.Stop_ && InFrontOfBatsman(ball)) {
+  if (RangeOf(ball) <= kRange && !state_.FielderReached_ && !state_.Stop_ && InFrontOfBatsman()) {
     BallFielderKiRangeMeHA(ball);
+  } else if (RangeOf(ball) > kRange || state_.FielderReached_) {
+    // He called the field off to fetch it, so a ball that gets away from him must be theirs again, or nobody would
+    // fetch it while the batsmen run on.
+    if (std::exchange(state_.chasing, false)) links->bowler->links->fieldManager_->ResetFieldersStop();
+    state_.GoNearToWicket_ = true;
   }
+  if (ball.GotBoundry_) FireAndRecord(links->bowler->anim(), "Idle");
 }
 
 void BowlerFielding::BallFielderKiRangeMeHA(BallScript& ball) {
-  if (RangeOf(ball) <= kReach) return BallPakro(ball);
-  if (ball.CurrentSpeed_ <= kFastestBallToChase) return Chase(ball, kJog);
+  if (RangeOf(ball) <= kReach) {
+    links->bowler->links->fieldManager_->StopAllFielders();
+    return TakeBall(ball);
+  }
   RotateTowardsTarget(ball.position());
+  if (ball.CurrentSpeed_ > kFastestBallToChase || state_.Stop_) return FireAndRecord(links->bowler->anim(), "Idle");
+  Chase(ball, kJog);
 }
 
 void BowlerFielding::FieldBallOffTheBody(BallScript& ball) {
   state_.CountTimeToPickBall_ += frame_time();
   if (state_.CountTimeToPickBall_ <= kBodyBallDelay) return;
 
+  NewFieldManager& field = *links->bowler->links->fieldManager_;
   WicketKeeperScript& keeper = *links->bowler->links->KeeperScript_;
   const bool keeper_has_it_covered = keeper.play().ShotPlayed_ || keeper.play().KeeperIsComing_;
 
-  if (keeper_has_it_covered) {
-    if (!std::exchange(state_.OnlyOnceFielderRun_, true)) LeaveBallToField();
-    state_.GoNearToWicket_ = true;
-  } else if (keeper.play().KeeperGoingTowardsWicket_ && RangeOf(ball) > kRange) {
-    ball.FindPointsOfBall();
-    keeper.LeaveBallToField();
-  } else if (InFrontOfBatsman(ball)) {
+  if (!keeper_has_it_covered && InFrontOfBatsman()) {
     BallHittedWithBody(ball);
   } else {
+    if (keeper_has_it_covered && !std::exchange(state_.OnlyOnceFielderRun_, true)) field.ResetFieldersStop();
     state_.GoNearToWicket_ = true;
+  }
+  // The keeper has given up on a ball that is out of the bowler's range: the field is to fetch it.
+  if (!keeper_has_it_covered && keeper.play().KeeperGoingTowardsWicket_ && RangeOf(ball) > kRange) {
+    state_.GoNearToWicket_ = true;
+    if (!std::exchange(state_.OnlyOnceFielderRun_, true)) {
+      ball.FindPointsOfBall();
+      keeper.LeaveBallToField();
+      field.ResetFieldersStop();
+    }
   }
 }
 
 void BowlerFielding::BallHittedWithBody(BallScript& ball) {
-  if (RangeOf(ball) <= kReach) return BallPakro(ball);
-  if (!state_.Stop_) Chase(ball, kSprint);
+  if (RangeOf(ball) <= kReach) return TakeBall(ball);
+  if (state_.Stop_) return;
+  Chase(ball, kSprint);
+  RotateTowardsTarget(ball.position());
 }
 
 void BowlerFielding::Chase(const BallScript& ball, float speed) {
-  if (!std::exchange(state_.chasing, true)) links->bowler->links->fieldManager_->StopAllFielders();
-  RunTowards(ball.position(), speed);
+  MoveTowardsTarget(object(), {ball.position().x, 0, ball.position().z}, speed * frame_time());
+  if (state_.Running_ || state_.Picking_) return;
+  FireAndRecord(links->bowler->anim(), "Field");
+  state_.Running_ = state_.chasing = true;
+  links->bowler->links->fieldManager_->StopAllFielders();
 }
 
-void BowlerFielding::LeaveBallToField() {
-  state_.chasing = false;
-  Stand();
-  links->bowler->links->fieldManager_->ResetFieldersStop();
+void BowlerFielding::TakeBall(BallScript& ball) {
+  const Vec3 hands = ball.countBallBounces_ == 0 ? kCatchPoint : kPickUpPoint;
+  state_.PickPoint_ = object().position() + object().rotation() * hands;
+  BallPakro(ball);
 }
 
 void BowlerFielding::BallPakro(BallScript& ball) {
   const MatchBowler::Links& cast = *links->bowler->links;
-  state_.Picking_ = state_.Stop_ = true;
-  state_.Running_ = false;
-  cast.fieldManager_->StopAllFielders();
+  state_.Stop_ = true;
+  MoveTowardsTarget(ball.object(), state_.PickPoint_, kDrawIntoHands * frame_time());
+  if (std::exchange(state_.Picking_, true)) return;
 
   if (ball.countBallBounces_ > 0) {
-    ball.body().SetKinematic(true);
     cast.anim_->speed = kPickUpClipSpeed;
     cast.anim_->Fire("Pick");
     return;
   }
+  // Held at once, so that the ball cannot drop out of his hands while the wicket is celebrated.
   ball.object().Destroy();
   cast.FakeBall_->SetActive(true);
   cast.anim_->Fire("Catch");
@@ -127,6 +151,7 @@ void BowlerFielding::RunTowardsWicket(const BallScript& ball) {
   const Vec3 stand = side > 0 ? links->WicketPosRight_ : links->WicketPosLeft_;
   if (glm::distance(object().position(), stand) > kReach) return RunTowards(stand, kSprint);
   RotateTowardsTarget(ball.position());
+  if (state_.Running_) object().SetPosition(stand);
   Stand();
   state_.Stop_ = true;
 }
@@ -148,10 +173,8 @@ void BowlerFielding::Stop() {
 
 void BowlerFielding::RotateTowardsTarget(Vec3 point) { TurnTowards(object(), point, rotationSpeed_ * frame_time()); }
 
-// By where he took guard, since he may be running.
-bool BowlerFielding::InFrontOfBatsman(const BallScript& ball) const {
-  return ball.position().z < links->bowler->links->BatsmanScript_->OrigionalPositionBatsman_.z;
-}
+// As the striker last measured it.
+bool BowlerFielding::InFrontOfBatsman() const { return links->bowler->links->BatsmanScript_->DistanceZ_ > 0; }
 
 float BowlerFielding::RangeOf(const BallScript& ball) const { return Distance(object(), ball.object()); }
 

@@ -40,22 +40,23 @@ class BowlerFielding final : public Component {
     bool GoNearToWicket_ = false;
     bool OnlyOnceFielderRun_ = false;
     float CountTimeToPickBall_ = 0;  // Since it struck the batsman.
+    Vec3 PickPoint_{0};              // Where his hands take the ball.
   };
 
   void FieldStruckBall(BallScript& ball);
   void FieldBallOffTheBody(BallScript& ball);
-  // The ball is within his range: he watches it, and goes after it once it has slowed.
+  // The ball is within his range: he stands while it is too quick for him, and goes after it once it has slowed.
   void BallFielderKiRangeMeHA(BallScript& ball);
   // A ball that has dropped off the batsman is his to fetch.
   void BallHittedWithBody(BallScript& ball);
   void Chase(const BallScript& ball, float speed);
-  void LeaveBallToField();
-  // He catches the ball or picks it up.
+  // He catches a ball on the full, and otherwise picks it up, drawing it into his hands.
+  void TakeBall(BallScript& ball);
   void BallPakro(BallScript& ball);
   void RunTowardsWicket(const BallScript& ball);
   void RunTowards(Vec3 point, float speed);
   void Stand();
-  bool InFrontOfBatsman(const BallScript& ball) const;
+  bool InFrontOfBatsman() const;
   float RangeOf(const BallScript& ball) const;
 
   ThisBall state_;

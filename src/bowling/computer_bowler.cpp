@@ -30,10 +30,11 @@ void BallThrowScript::OnMarkTaken() {
 void BallThrowScript::PlaceMainCamera() {
   stage->CameraAnim_->Reset();
   stage->CameraAnim_->SetEnabled(false);
-  stage->chase->SetEnabled(IsPace(BowlerKinds_));
-  Vec3 place = IsPace(BowlerKinds_) ? kPaceCameraStart : kSpinCameraStart;
-  if (IsLeftArm(BowlerKinds_)) place.x = -place.x;
-  stage->chase->object().SetLocalPosition(place);
+  if (IsPace(BowlerKinds_)) stage->chase->SetEnabled(true);
+  Object& camera = stage->chase->object();
+  const float side = camera.local_position().x;
+  const Vec3 place = IsPace(BowlerKinds_) ? kPaceCameraStart : kSpinCameraStart;
+  camera.SetLocalPosition({IsLeftArm(BowlerKinds_) ? -side : side, place.y, place.z});
 }
 
 // With the second control scheme the player sees from the start where the ball will pitch.

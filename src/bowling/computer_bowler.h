@@ -11,13 +11,15 @@ class SmoothCameraOrbit1BAT;
 // The computer's bowler, at whom the player bats. He pitches where a wandering marker happens to stop.
 class BallThrowScript final : public MatchBowler {
  public:
-  // Where on its rig the play camera waits for a right-arm bowler; for a left-armer, mirrored.
+  // Where on its rig the play camera waits. Its side is where the scene put it, and each placement for a left-armer
+  // takes it across the bowler to the other side.
   static constexpr Vec3 kPaceCameraStart{-0.4f, 4.77f, -36};
   static constexpr Vec3 kSpinCameraStart{-0.4f, 5.8f, -20};
 
   struct Stage {
     Link<MoveTargetSpotRandomly> movingSpot_;
-    // On the play camera: the chase brings it in with a pace bowler, and the animation with a spinner.
+    // On the play camera: the chase brings it in with a pace bowler, and the animation with a spinner. A spinner's
+    // placement leaves the chase as the last ball left it.
     Link<SmoothCameraOrbit> chase;
     Link<Animator> CameraAnim_;
     Link<SmoothCameraOrbit1BAT> smothcamera_;

@@ -21,8 +21,6 @@ constexpr float kFollowCameraDistance = 15;
 constexpr float kInTheGlovesDistance = 0.5f;
 constexpr float kBeyondKeeperDistance = 3;
 constexpr float kSecondsBeyondKeeper = 4;
-// Fielders chase only struck balls, so one off the pads has to drop within the keeper's reach.
-constexpr float kSpeedLeftByPads = 0.1f;
 
 // The client's numbers can ask for a ball that no arm or bat could send, and that the physics could not follow.
 constexpr float kWildestBallSpeed = 1000;
@@ -106,7 +104,6 @@ void BallScript_::OnContact(const Contact& contact) {
     Bounce();
   } else if (tag == "Batsman") {
     Hitted_ = true;
-    body().SetVelocity(body().velocity() * kSpeedLeftByPads);
     ++countBallBounces_;
   } else if (tag == "Bat" || tag == "Middle" || tag == "Handle") {
     HittedWithBat_ |= !manager_->WicketHit_ && !HittedWithWicket_;

@@ -49,7 +49,10 @@ void HTCBatsman::StandForHand() {
 
 void HTCBatsman::WatchBall(BallScript_& ball) {
   DistanceZ_ = std::abs(ball.position().z - object().position().z);
-  if (DistanceZ_ > kThroughTheBatDistance) ball.body().is_trigger = false;
+  // A struck ball goes solid once it is clear of the bat, unless it has already touched the batsman or the grass.
+  if (ball.HittedWithBat_ && DistanceZ_ > kThroughTheBatDistance && ball.countBallBounces_ <= 0) {
+    ball.body().is_trigger = false;
+  }
   if (ball.HittedWithWicket_ && !std::exchange(onlyOnce2_, true)) ball.object().DestroyAfter(kSecondsOfBowledBall);
   StoreMagnitude_ = std::max(StoreMagnitude_, magnitude_);
   if (magnitude_ > kFullSwing && !links->source_->IsPlaying()) links->source_->Play(sounds::kSwoosh);
@@ -100,6 +103,7 @@ void HTCBatsman::WideBallRemote(std::string_view side) {
 
 void HTCBatsman::MinusBall() {
   GameManagerHTC& manager = *links->manager_;
+  if (manager.BallPlayedPlayer1_ > 0) --manager.BallPlayedPlayer1_;
   const bool first_ball = manager.CountBalls_ == 0 && manager.CountOvers_ == 0;
   manager.CountBalls_ = std::max(manager.CountBalls_ - 1, 0);
   if (const auto& bowler = manager.CurrenBowlerData_) {

@@ -131,6 +131,7 @@ void BallThrowScript_::ThrowBall() {
   this_ball_.BallThrows_ = true;
   this_ball_.only_once = OnlyOnceReply_ = false;
   ++manager().links->stats_->CountBalls_;
+  ++manager().BallPlayedPlayer1_;
   if (manager().CurrenBowlerData_) ++manager().CurrenBowlerData_->ballsBowledByBowler;
   links->source_->Play(sounds::kRelease);
   links->FakeBall_->SetActive(false);
@@ -230,6 +231,8 @@ void BallThrowScript_::checkNextBallReset() {
 void BallThrowScript_::ResetFunc() {
   // A ball hidden in a catcher's hands is not found by its tag.
   if (bal_) bal_->object().Destroy();
+  // The dot-ball view's own replay, a clone of that name, runs on until the view ends.
+  if (Object* replay = scene().Find("ReplayBall")) replay->Destroy();
   this_ball_ = {};
   AlreadyReset_ = true;
   Inswing_ = false;

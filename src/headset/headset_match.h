@@ -89,6 +89,8 @@ class GameManagerHTC final : public Component {
   int CountBalls_ = 0;    // Of this over.
   int bestScore_ = 0;     // The target.
   int ScorePlayer1_ = 0;  // Runs from boundaries.
+  // Faced by the player: each delivery counts, and a wide is taken back.
+  int BallPlayedPlayer1_ = 0;
 
   // The next delivery, as the client last told it.
   bool WrongOne_ = false;

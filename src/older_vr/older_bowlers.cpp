@@ -189,8 +189,9 @@ void AutomaticBowlingOld::OnRelease(BallScript& /*ball*/) { links->bowlingVRMana
 void AutomaticBowlingOld::OnBallInHand() { rig->innings->EndBallAfter(kPauseAfterPickUp); }
 
 void AutomaticBowlingOld::OnPhysicsStep() {
+  // The swing holds until the ball strikes the batsman's body.
   BallScript* ball = BallInPlay(scene());
-  if (!ball || !IsUntouched(*ball)) return;
+  if (!ball || ball->Hitted_) return;
   SwingBall(*ball, rig->Target_->position().z, -SwingForce(links->sliders.SwingSlider_->value));
 }
 
@@ -215,7 +216,7 @@ void AutomaticSpinBowling::OnRelease(BallScript& ball) {
 
 void AutomaticSpinBowling::OnPhysicsStep() {
   BallScript* ball = BallInPlay(scene());
-  if (!ball || !ball->Hitted_with_Pitch || !IsUntouched(*ball) || std::exchange(only_once, true)) return;
+  if (!ball || !ball->Hitted_with_Pitch || ball->Hitted_ || std::exchange(only_once, true)) return;
   const float turn = links->SwingSlider_->value;
   const int side = SwingSide(turn);
   if (side != 0) ball->body().AddLocalImpulse(kRight * (side < 0 ? 5 * turn - 4 : 4 * turn));

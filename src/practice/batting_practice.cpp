@@ -44,7 +44,7 @@ void BattingPracticeGameManager::OnLateFrame() {
 
   links->ReadyBtn_->Show(SwipeControl_ && bowler.live() && bowler.waiting());
   links->ReadyBtnInstruction_->SetActive(hints && links->ReadyBtn_->shown());
-  links->LoftBtn_->Show(SwipeControl_ && (running_up || drill_offers_loft));
+  links->LoftBtn_->Show(SwipeControl_ && (running_up || bowler.offers_loft() || drill_offers_loft));
   links->LoftBtn_->chosen = lofted;
   links->LoftBtnInstructions_->SetActive(hints && links->LoftBtn_->shown() && !lofted);
   const bool busy = (running_up && !links->SwipePractice_->enabled()) || (links->drill && links->drill->teaches_loft());

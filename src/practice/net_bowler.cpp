@@ -66,7 +66,10 @@ void BowlerPractice::LockMovingSpot() {
 
 void BowlerPractice::ActiveSwipeScript() { rig->Batsman_->SetEnabled(true); }
 
-void BowlerPractice::GamePausedAfterSomeTime() { links->ArrowForLoftButton_->SetActive(true); }
+void BowlerPractice::GamePausedAfterSomeTime() {
+  loft_offered_ = true;
+  links->ArrowForLoftButton_->SetActive(true);
+}
 
 void BowlerPractice::ContinuePractice() { links->ArrowForLoftButton_->SetActive(false); }
 
@@ -80,6 +83,7 @@ void BowlerPractice::ThrowBall() {
 void BowlerPractice::PauseTheGame() { links->instructions->PauseFor(*links->Instruc_); }
 
 void BowlerPractice::ResetPositions() {
+  loft_offered_ = false;
   ClearPitch();
   StartForNewBall();
 }

@@ -36,8 +36,10 @@ class BowlerPractice final : public PracticeBowler {
   void LockMovingSpot() override;
   void ActiveSwipeScript();
   void ThrowBall() override;
-  // Points the loft button out. Our run-ups do not raise it: the button has its own hint.
+  // Offers the loft again once the ball is on its way, and points the button out.
   void GamePausedAfterSomeTime();
+  // Until the next ball.
+  bool offers_loft() const { return loft_offered_; }
 
   void OnStart() override;
 
@@ -48,6 +50,8 @@ class BowlerPractice final : public PracticeBowler {
   void PlaceCamera();
   void AllowSideStep(bool allow);
   void ResetPositions();
+
+  bool loft_offered_ = false;
 };
 
 }  // namespace wickora

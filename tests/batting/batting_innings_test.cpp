@@ -2,10 +2,13 @@
 
 #include <set>
 
+#include "bowling/computer_bowler.h"
 #include "core/ground.h"
 #include "core/settings_keys.h"
 #include "driver/scripted_batsman.h"
 #include "platform/animation/animator.h"
+#include "presentation/camera_rigs.h"
+#include "support/test_game.h"
 
 namespace wickora {
 namespace {
@@ -62,6 +65,30 @@ TEST(BattingInningsTest, ALeftHandersStrokeMirrorsARightHanders) {
     if (leg_side) {
       EXPECT_GT(right.x, 2);
     }
+  }
+}
+
+TEST(BattingInningsTest, EachPlacementOfALeftArmerTakesThePlayCameraAcrossAndASpinnerLeavesTheChaseAlone) {
+  TestGame game({.scene = "Batting"});
+  game.Step();
+  BallThrowScript& bowler = *game.engine().scene().Find<BallThrowScript>();
+  SmoothCameraOrbit& chase = *bowler.stage->chase;
+  const float side = chase.object().local_position().x;
+  ASSERT_NE(side, 0);
+
+  bowler.BowlingTypeSelctionButton("Left-arm fast");
+  for (const float expected : {-side, side}) {
+    chase.SetEnabled(false);
+    bowler.StartForNewBall();
+    EXPECT_EQ(chase.object().local_position(), Vec3(expected, 4.77f, -36));
+    EXPECT_TRUE(chase.enabled());
+  }
+  bowler.BowlingTypeSelctionButton("Right-arm offbreak");
+  for (const bool chasing : {false, true}) {
+    chase.SetEnabled(chasing);
+    bowler.StartForNewBall();
+    EXPECT_EQ(chase.object().local_position(), Vec3(side, 5.8f, -20));
+    EXPECT_EQ(chase.enabled(), chasing);
   }
 }
 

@@ -3,6 +3,7 @@
 #include "art/props.h"
 #include "batting/runner.h"
 #include "bowling/ball_templates.h"
+#include "bowling/computer_bowler.h"
 #include "core/ground.h"
 #include "fielding/fielder.h"
 #include "fielding/wicket_keeper.h"
@@ -94,13 +95,36 @@ TEST(FieldPlay, TheBowlerHoldsAReturnCatchWhichThenScoresNothing) {
   EXPECT_EQ(play.manager.figures().CountScore_, 0);
 }
 
-TEST(FieldPlay, TheBowlerPicksUpAPushBackDownThePitchAndEndsTheBall) {
+TEST(FieldPlay, TheBowlerLetsAPushBackPassWhileItIsQuickThenDrawsItIntoHisHandsAndEndsTheBall) {
   OneBall play;
   play.Hit(Stroke(0, 0, 14));
   Animator& bowler = *play.scene.Find("Bowler")->Get<Animator>();
-  bool picked_up = false;
-  EXPECT_FALSE(play.PlayOut([&] { picked_up |= bowler.IsIn("Pick"); }).dead());
+  bool stood_while_quick = false, picked_up = false, carried = false;
+  EXPECT_FALSE(play.PlayOut([&] {
+                     const BallScript* ball = BallInPlay(play.scene);
+                     if (!ball) return;
+                     stood_while_quick |= bowler.IsIn("Idle1") && ball->CurrentSpeed_ > 6 && !picked_up;
+                     if (!picked_up && (picked_up = bowler.IsIn("Pick"))) carried = !ball->body().kinematic();
+                   })
+                   .dead());
+  EXPECT_TRUE(stood_while_quick);
   EXPECT_TRUE(picked_up);
+  EXPECT_TRUE(carried);
+}
+
+// He calls the field off when he goes after a ball himself, so one that then gets away from him is theirs again.
+TEST(FieldPlay, ABallThatGetsAwayFromTheBowlerIsFetchedByTheField) {
+  OneBall play;
+  play.Hit(Stroke(0, 0, 9));
+  const MatchBowler& bowler = *play.scene.Find<BallThrowScript>();
+  ASSERT_TRUE(play.game.StepUntil([&] { return bowler.IsRunning(); }, 3));
+  BallScript& ball = *BallInPlay(play.scene);
+  ball.object().SetPosition(bowler.object().position() + Vec3(14, ground::kBallRadius, 6));
+  ball.body().SetVelocity(Vec3(0));
+  bool fetched = false;
+  play.PlayOut(
+      [&] { play.scene.ForEach<NewFielderAI>([&](NewFielderAI& f) { fetched |= f.links->anim_->IsIn("Pick"); }); });
+  EXPECT_TRUE(fetched);
 }
 
 TEST(FieldPlay, TheKeeperCatchesAnEdgeAndOnlyGathersAMissWhichDisappointsHim) {

@@ -201,14 +201,65 @@ TEST_F(HeadsetActors, TheKeeperGoesRoundTheStumpsForABlockAndMarksAnEdgeThatHeTa
   EXPECT_TRUE(game.StepUntil([&] { return scene().Find("DotBallCard"); }, 2));
 }
 
-TEST_F(HeadsetActors, TheKeeperFetchesABallOffThePads) {
+TEST_F(HeadsetActors, ABallOffThePadsGoesOnAtThePaceThePhysicsGiveIt) {
   Deliver(BowlerTypes_::RightMedium);
   WaitForBallAtCrease();
   const float line = ball()->position().x;
   Deliver(BowlerTypes_::RightMedium);
   match().batsman_->links->PlayerBody_->SetActive(true).SetPosition({line + 0.1f, 0, ground::kCreaseZ});
-  ASSERT_TRUE(game.StepUntil([&] { return ball()->Hitted_; }, 2));
-  EXPECT_TRUE(game.StepUntil([&] { return match().KeeperScript_->links->FakeBall_->active(); }, 8));
+  float pace_before = 0;
+  ASSERT_TRUE(game.StepUntil(
+      [&] {
+        if (ball()->Hitted_) return true;
+        pace_before = ball()->CurrentSpeed_;
+        return false;
+      },
+      2));
+  game.Step(2);
+  EXPECT_GT(ball()->CurrentSpeed_, pace_before * 0.3f);
+}
+
+TEST_F(HeadsetActors, AStruckBallTurnsSolidClearOfTheBatUnlessItHasTouchedSomething) {
+  for (const bool touched : {false, true}) {
+    Deliver(BowlerTypes_::RightMedium);
+    WaitForBallAtCrease();
+    match().batsman_->CreateMyNewBall({0, 1, 6.8f}, {120, 0, 0}, 22);
+    scene().ForEach<BallScript_>([&](BallScript_& made) {
+      if (made.kind == BallScript_::Kind::Played) made.countBallBounces_ = touched ? 1 : 0;
+    });
+    game.Step(10);
+    ASSERT_TRUE(ball());
+    EXPECT_EQ(ball()->body().is_trigger, touched) << touched;
+  }
+}
+
+TEST_F(HeadsetActors, TheDriverSeesTheHeadsetBallPitchAndBeStruck) {
+  Deliver(BowlerTypes_::RightMedium);
+  EXPECT_TRUE(game.StepUntil([&] { return game.Look().ball->bounces > 0; }, 2));
+  EXPECT_FALSE(game.Look().ball->struck);
+  match().batsman_->CreateMyNewBall({0, 1, 6.8f}, {120, 0, 0}, 22);
+  game.Step(2);
+  EXPECT_TRUE(game.Look().ball->struck);
+}
+
+TEST_F(HeadsetActors, EachDeliveryIsABallFacedAndAWideIsTakenBack) {
+  const int faced = manager().BallPlayedPlayer1_;
+  Deliver(BowlerTypes_::RightMedium);
+  EXPECT_EQ(manager().BallPlayedPlayer1_, faced + 1);
+  match().batsman_->WideBallRemote("LS");
+  EXPECT_EQ(manager().BallPlayedPlayer1_, faced);
+  manager().BallPlayedPlayer1_ = 0;
+  match().batsman_->WideBallRemote("OS");
+  EXPECT_EQ(manager().BallPlayedPlayer1_, 0);
+}
+
+TEST_F(HeadsetActors, TheBowlersResetRemovesAReplayBallButLeavesTheDotBallViewItsOwn) {
+  scene().Create("ReplayBall");
+  const Ref<BallScript_> shown_again = bowler().LaunchReplayBall();
+  Reset();
+  game.Step();
+  EXPECT_FALSE(scene().Find("ReplayBall"));
+  EXPECT_TRUE(shown_again);
 }
 
 TEST_F(HeadsetActors, BowledCountsEvenIfTheKeeperHasTheBallAndTheResetClearsUp) {

@@ -272,6 +272,21 @@ TEST(OlderMatch, BothOfThePlayersBowlersPitchNearTheMarker) {
   }
 }
 
+TEST(OlderMatch, ThePaceSwingBendsEveryBallButOneOffTheBody) {
+  for (const bool off_the_body : {false, true}) {
+    PadPlayer player("BowlingVR");
+    Scene& scene = player.game.engine().scene();
+    const Vec3 spot = scene.Find("BowlingSpot(Clone)")->position();
+    player.Send(spot + kUp, {0, 0, -0.5f}, !off_the_body);
+    BallScript& ball = *BallInPlay(scene);
+    ball.Hitted_ = off_the_body;
+    ball.body().uses_gravity = false;
+    scene.Find("SwingSlider_")->Get<Slider>()->value = 0;
+    player.game.Wait(0.2f);
+    EXPECT_EQ(std::abs(ball.body().velocity().x) > 1, !off_the_body) << off_the_body;
+  }
+}
+
 TEST(OlderMatch, ThePadWorksTheBowlingDeskUntilTheRunUp) {
   PadPlayer player("BowlingVR");
   Scene& scene = player.game.engine().scene();

@@ -134,6 +134,15 @@ TEST_F(PracticeTest, EachBallFacedIsGradedByHowNearItWas) {
   EXPECT_GE(struck, 4);
 }
 
+TEST_F(PracticeTest, TheLoftIsOfferedAgainWithAnArrowOnceTheBallIsOnItsWay) {
+  Open(scene_names::kBattingPractice, {.instructions = false});
+  game.Press("ReadyBtn_");
+  ASSERT_TRUE(game.StepUntil([&] { return game.Ball().has_value(); }, 6));
+  EXPECT_FALSE(game.CanPress("LoftBtn_"));
+  EXPECT_TRUE(game.StepUntil([&] { return game.CanPress("LoftBtn_"); }, 0.5f));
+  EXPECT_TRUE(Named("ArrowForLoftButton_").showing());
+}
+
 TEST_F(PracticeTest, TheSecondSchemeDismissesItsInstructionsAndHitsWhereTheArrowPoints) {
   Open(scene_names::kBattingPractice, {.second_scheme = true});
   game.Wait(1);

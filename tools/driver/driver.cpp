@@ -111,9 +111,10 @@ std::optional<View::Ball> Driver::Ball() {
   const Object* object = engine_->scene().FindWithTag("Ball");
   if (!object) return std::nullopt;
   View::Ball seen{.position = object->position()};
-  engine_->scene().ForEach<BallScript>([&](const BallScript& ball) {
-    if (&ball.object() == object) seen = {seen.position, ball.HittedWithBat_, ball.countBallBounces_};
-  });
+  // Each edition's ball is a kind of the base ball.
+  if (const BallScript* ball = object->Get<BallScript>()) {
+    seen = {seen.position, ball->HittedWithBat_, ball->countBallBounces_};
+  }
   return seen;
 }
 

@@ -142,7 +142,10 @@ BattingCameraRigs AddBattingCameras(MatchCast& cast) {
                        KeyOfView(kSpinMoveSeconds, kDeliveryView, kDeliverySubject, origin)};
   };
   Object& camera = AddCamera(dolly, "Main Camera", spin_start * Vec3(0, 1, 1), kDeliverySubject, kDeliveryLens);
+  camera.SetLocalPosition(camera.local_position() + Vec3(BallThrowScript::kPaceCameraStart.x, 0, 0));
+  // A pace bowler sets it going; a spinner who opens the innings has the camera's moves alone.
   SmoothCameraOrbit& chase = AddChase(camera, cast);
+  chase.SetEnabled(false);
   Animator& animation = AddCameraMoves(
       camera, {{"SpinPlay", spin_move(spin_start)}, {"SpinPlayLeft", spin_move(spin_start * Vec3(-1, 1, 1))}});
 

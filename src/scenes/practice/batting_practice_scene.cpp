@@ -87,6 +87,7 @@ void BuildNets(Scene& scene, bool with_drill) {
   auto& bowler = stage.bowler.SetActive(false).Add<BowlerPractice>();
   EquipPlayers(stage, bowler, batsman);
   stage.bowler_figure.animator.Bind("ActiveSwipeScript", [&bowler] { bowler.ActiveSwipeScript(); });
+  stage.bowler_figure.animator.Bind("GamePausedAfterSomeTime", [&bowler] { bowler.GamePausedAfterSomeTime(); });
 
   WireManager(stage, manager, bowler, batsman, view.camera);
   Object& how_to_play =
