@@ -43,6 +43,7 @@ void LinkReceiver::Listen() { listener_ = engine().Shared<Network>().Listen(link
 void LinkReceiver::Serve() {
   if (!listener_) return;
   if (sendSuccessMessage_ && link_sender_->ConnectedWithClient_) RepeatSuccess();
+  listener_->SetPeer(confirmed() ? con_client_ip : "");
   if (const auto datagram = listener_->Take()) Handle(*datagram);
 }
 

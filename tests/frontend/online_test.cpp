@@ -104,6 +104,33 @@ TEST_F(OnlineTest, OnlyTheTokenPeersTimedResultIsPostedWithItsStamps) {
                                stamp + R"(","EndTime":")" + stamp + R"(","IsAdmin":false\})")));
 }
 
+TEST_F(OnlineTest, EveryResultOfThePeerIsPostedOnceThroughAStrangersFlood) {
+  UdpPeer peer(2, 2222), stranger(3, 2222);
+  OpenPanel();
+  const auto posts = [&] {
+    return std::ranges::count_if(server_.requests(),
+                                 [](const std::string& request) { return request.starts_with("POST"); });
+  };
+  constexpr int kResults = 40, kResultsInFlight = 10;
+  for (int result = 0; result < kResults; ++result) {
+    for (int noise = 0; noise < 4; ++noise) stranger.Send(R"({"TokenID":"stranger","GameTime":9})");
+    stranger.Send("{\xff");
+    peer.Send(fmt::format(R"({{"TokenID":"t{}","GameTime":1}})", result));
+    game_.Step();
+    // Only so many posts may be under way at once.
+    if (result % kResultsInFlight == kResultsInFlight - 1) {
+      ASSERT_TRUE(Eventually([&] { return posts() > result; }));
+    }
+  }
+  for (int result = 0; result < kResults; ++result) {
+    const auto is_that_result = [&](const std::string& request) {
+      return request.find(fmt::format(R"("TokenID":"t{}",)", result)) != std::string::npos;
+    };
+    EXPECT_EQ(std::ranges::count_if(server_.requests(), is_that_result), 1) << result;
+  }
+  EXPECT_EQ(posts(), kResults);
+}
+
 TEST_F(OnlineTest, ThePasswordIsMaskedAndTheUserNameCannotChangeTheQuery) {
   OpenPanel();
   game_.Press("emailLogin");

@@ -97,6 +97,24 @@ TEST_F(HeadsetMenu, StrangersAndBadMessagesChangeNothing) {
   EXPECT_THAT(stranger.Received(), IsEmpty());
 }
 
+TEST_F(HeadsetMenu, TheCompanionPairsAndIsObeyedThroughAStrangersFlood) {
+  const auto flooded_frames = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      for (int noise = 0; noise < 5; ++noise) stranger.Send("Data/5/1/5/0/0/0");
+      game.Step();
+    }
+  };
+  companion.Send("Bailmate");
+  flooded_frames(30);
+  EXPECT_THAT(companion.Received(), ElementsAre("ConnectIT"));
+  for (int command = 0; command < 30; ++command) {
+    const int overs = 1 + command % 5, team = command % 18;
+    companion.Send(fmt::format("Data/{}/{}/18/0/1/1", overs, team));
+    flooded_frames(1);
+    ASSERT_EQ(Choices(), fmt::format("{} {} 18 1 0 Hard", overs, team)) << command;
+  }
+}
+
 TEST_F(HeadsetMenu, BadStoredValuesReadAsTheDefaults) {
   for (const char* key : {"TotalOvers", "OpponentTeam", "OculusControll", "BattingHand"})
     game.settings().SetInt(key, -3);

@@ -202,5 +202,31 @@ TEST(Mirror, SurvivesDamagedMessagesAndAFlood) {
   EXPECT_EQ(client.game.TextOf("TotalOversText"), "0.3 OVERS");
 }
 
+TEST(Mirror, ShakesHandsAndFollowsEveryScoreWhileAStrangerFloodsIt) {
+  ScriptedClient client;
+  UdpPeer stranger(3, kServerPort);
+  const auto flooded_frames = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      for (const char* noise : {"Successfull", "Disconnect", "GamePaused", "\xff"}) stranger.Send(noise);
+      stranger.Send(ClientState{.started = true, .runs = 99}.Message());
+      client.game.Step();
+    }
+  };
+  client.StartLink();
+  client.peer.Send("SC");
+  flooded_frames(30);
+  EXPECT_THAT(client.Hear(0.4f), testing::Contains("Success"));
+  client.peer.Send("Successfull");
+  flooded_frames(30);
+  EXPECT_EQ(client.game.TextOf("OculusConnectionText_"), "Connected");
+
+  client.StartGame(99);
+  for (client.state.runs = 1; client.state.runs <= 40; ++client.state.runs) {
+    client.peer.Send(client.state.Message());
+    flooded_frames(1);
+    ASSERT_EQ(client.game.TextOf("TotalScore_"), fmt::format("{}-0", client.state.runs));
+  }
+}
+
 }  // namespace
 }  // namespace wickora

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "support/loopback.h"
 
 namespace wickora {
@@ -30,6 +32,61 @@ TEST_F(NetworkTest, AFloodPushesOutTheOldest) {
   const auto listener = network_.Listen(kPort);
   for (int i = 0; i < 100; ++i) peer_.Send(std::to_string(i));
   EXPECT_EQ(listener->Take().value().payload, std::to_string(100 - UdpListener::kQueueLength));
+}
+
+TEST_F(NetworkTest, APeersDatagramsComeFirstAndOutlastAFlood) {
+  const auto listener = network_.Listen(kPort);
+  UdpPeer stranger(3, kPort);
+  listener->SetPeer(peer_.address());
+  for (int i = 0; i < 100; ++i) {
+    stranger.Send("noise");
+    if (i % 10 == 0) peer_.Send(std::to_string(i));
+  }
+  for (int i = 0; i < 100; i += 10) EXPECT_EQ(listener->Take().value().payload, std::to_string(i));
+  EXPECT_EQ(listener->Take().value().sender, stranger.address());
+}
+
+// Senders "a", "b" and "c", in the order of a text: "a" sends "a0", then "a1" and so on.
+std::vector<std::string> Heard(const std::string& senders, const std::string& peer = "") {
+  DatagramQueue queue;
+  queue.SetPeer(peer);
+  std::map<char, int> sent;
+  for (const char sender : senders) queue.Push({{sender}, fmt::format("{}{}", sender, sent[sender]++)});
+  std::vector<std::string> heard;
+  while (const auto datagram = queue.Pop()) heard.push_back(datagram->payload);
+  return heard;
+}
+
+TEST(DatagramQueue, ALoudSenderPushesOutOnlyItsOwn) {
+  const std::string flood(300, 's');
+  std::vector<std::string> heard = Heard(flood + "a" + flood + "a" + flood);
+  ASSERT_EQ(heard.size(), DatagramQueue::kLength);
+  EXPECT_EQ(heard.at(0), "a0");
+  EXPECT_EQ(heard.at(1), "a1");
+  EXPECT_EQ(heard.at(2), "s838");
+
+  heard = Heard(std::string(100, 'p') + flood, "p");
+  ASSERT_EQ(heard.size(), 2 * DatagramQueue::kLength);
+  EXPECT_EQ(heard.front(), "p36");
+  EXPECT_EQ(heard.at(DatagramQueue::kLength), "s236");
+}
+
+TEST(DatagramQueue, AForgottenPeerLeavesNoMoreWaitingThanAnyoneMay) {
+  DatagramQueue queue;
+  queue.SetPeer("p");
+  for (int i = 0; i < 100; ++i) {
+    queue.Push({"p", "peer"});
+    queue.Push({"s", "noise"});
+  }
+  queue.SetPeer("");
+  queue.Push({"a", "call"});
+  std::size_t waiting = 0, calls = 0;
+  while (const auto datagram = queue.Pop()) {
+    ++waiting;
+    calls += datagram->payload == "call";
+  }
+  EXPECT_EQ(waiting, DatagramQueue::kLength);
+  EXPECT_EQ(calls, 1u);
 }
 
 TEST_F(NetworkTest, BadPortsAndAddressesAreReportedAndTheGameGoesOn) {

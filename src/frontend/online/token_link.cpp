@@ -103,7 +103,9 @@ void CommunicationManager::PostTestResult() {
 void UdpReceiver::OnStart() {
   // Without a peer there is nobody to hear.
   const GameConfig& config = engine().Shared<GameConfig>();
-  if (!config.token_peer.empty()) listener_ = engine().Shared<Network>().Listen(config.token_listen_port);
+  if (config.token_peer.empty()) return;
+  listener_ = engine().Shared<Network>().Listen(config.token_listen_port);
+  listener_->SetPeer(config.token_peer);
 }
 
 void UdpReceiver::OnFrame() {

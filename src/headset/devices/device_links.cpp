@@ -23,6 +23,7 @@ void SendToDevice(Engine& engine, const std::string& address, int port, std::str
 void DeviceReceiver::OnCreate() { listener_ = engine().Shared<Network>().Listen(listenPort()); }
 
 void DeviceReceiver::OnFrame() {
+  listener_->SetPeer(PairedAddress());
   const std::optional<Datagram> datagram = listener_->Take();
   if (!datagram) return;
   engine().log().Debug("{} MSg={}", datagram->sender, EscapedForLog(datagram->payload));

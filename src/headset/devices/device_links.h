@@ -38,6 +38,8 @@ class DeviceReceiver : public Component {
 
  private:
   virtual int listenPort() const = 0;
+  // The address of the device once it is paired, else empty.
+  virtual std::string PairedAddress() const = 0;
   virtual void Handle(const Datagram& datagram) = 0;
 
   std::unique_ptr<UdpListener> listener_;
@@ -85,6 +87,7 @@ class UdpReceiver_ final : public DeviceReceiver {
 
  private:
   int listenPort() const override { return communicationManager->udpPort; }
+  std::string PairedAddress() const override { return Connected_ ? communicationManager->ip_ : ""; }
   void Handle(const Datagram& datagram) override;
 
   Link<CommunicationManager_> communicationManager;
@@ -100,6 +103,9 @@ class UdpReceiverAPP final : public DeviceReceiver {
 
  private:
   int listenPort() const override { return communicationManager->udpPort; }
+  std::string PairedAddress() const override {
+    return communicationManager->Connected_ ? communicationManager->ip_ : "";
+  }
   void Handle(const Datagram& datagram) override;
   void Pair(const std::string& address);
   void Obey(const std::string& text);

@@ -37,7 +37,7 @@ void Open(udp::socket& socket, const udp::endpoint& local) {
 // One bound socket, and the thread that empties it into its listeners' queues.
 class UdpPort {
  public:
-  using Queue = std::deque<Datagram>;
+  using Queue = DatagramQueue;
 
   UdpPort(const std::string& address, int port)
       : own_addresses_(address.empty() ? InterfaceAddresses(AddressFamily::IPv4) : std::vector{address}) {
@@ -61,14 +61,16 @@ class UdpPort {
     std::erase(queues_, &queue);
   }
 
+  void SetPeer(Queue& queue, const std::string& peer) {
+    const std::scoped_lock lock(mutex_);
+    queue.SetPeer(peer);
+  }
+
   std::optional<Datagram> Take(Queue& queue) {
     const std::scoped_lock lock(mutex_);
     // What has already arrived counts in this frame, whether or not the thread has woken yet.
     Receive();
-    if (queue.empty()) return std::nullopt;
-    Datagram oldest = std::move(queue.front());
-    queue.pop_front();
-    return oldest;
+    return queue.Pop();
   }
 
  private:
@@ -94,10 +96,7 @@ class UdpPort {
 
   void Deliver(const Datagram& datagram) {
     if (std::ranges::count(own_addresses_, datagram.sender) > 0) return;
-    for (Queue* queue : queues_) {
-      if (queue->size() == UdpListener::kQueueLength) queue->pop_front();
-      queue->push_back(datagram);
-    }
+    for (Queue* queue : queues_) queue->Push(datagram);
   }
 
   const std::vector<std::string> own_addresses_;
@@ -115,6 +114,10 @@ UdpListener::UdpListener(std::shared_ptr<UdpPort> port) : port_(std::move(port))
 
 UdpListener::~UdpListener() {
   if (port_) port_->Leave(queue_);
+}
+
+void UdpListener::SetPeer(const std::string& address) {
+  if (port_) port_->SetPeer(queue_, address);
 }
 
 std::optional<Datagram> UdpListener::Take() { return port_ ? port_->Take(queue_) : std::nullopt; }

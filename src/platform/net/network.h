@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -8,33 +7,32 @@
 #include <string>
 #include <string_view>
 
+#include "platform/net/datagram_queue.h"
+
 namespace wickora {
 
 class Engine;
 class UdpPort;
 
-struct Datagram {
-  std::string sender;  // Dotted IPv4, without the port.
-  std::string payload;
-};
-
 // Hears what other devices send to one port, for as long as it exists. Listeners on one port share its socket, and
 // each gets every datagram.
 class UdpListener {
  public:
-  // More than this many waiting datagrams push out the oldest.
-  static constexpr std::size_t kQueueLength = 64;
+  // More than this many waiting datagrams from one sender push out its oldest.
+  static constexpr std::size_t kQueueLength = DatagramQueue::kLength;
 
   explicit UdpListener(std::shared_ptr<UdpPort> port);
   UdpListener(const UdpListener&) = delete;
   ~UdpListener();
 
-  // The oldest waiting datagram.
+  // From now on the peer's datagrams wait apart from the others' and come first; an empty address forgets it.
+  void SetPeer(const std::string& address);
+  // The peer's oldest waiting datagram, or else the oldest of all.
   std::optional<Datagram> Take();
 
  private:
   std::shared_ptr<UdpPort> port_;  // Null if the port could not be bound.
-  std::deque<Datagram> queue_;     // Guarded by the port's lock.
+  DatagramQueue queue_;            // Guarded by the port's lock.
 };
 
 // UDP on the local network, from the address that the game was given: `engine.Shared<Network>()`.
