@@ -1,5 +1,5 @@
-#include "headset/scripted_client.h"
 #include "core/sounds.h"
+#include "headset/scripted_client.h"
 #include "match/match_settings.h"
 #include "presentation/headset_commentary.h"
 

@@ -114,7 +114,9 @@ TEST(OlderMatch, TheOlderVoiceChatsThroughATossAfterItsOwnScenes) {
 
   game.Press("Play");
   EXPECT_TRUE(game.StepUntil(
-      [&] { return voice->source_->IsPlaying() && voice->source_->clip.path.find("OlderVr/Toss") != std::string::npos; },
+      [&] {
+        return voice->source_->IsPlaying() && voice->source_->clip.path.find("OlderVr/Toss") != std::string::npos;
+      },
       5));
 }
 
