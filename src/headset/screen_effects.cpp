@@ -7,16 +7,7 @@
 #include "headset/headset_match.h"
 
 namespace wickora {
-
-void ScreenEffects::OnStart() {
-  links->txtTotalOvers->text = fmt::format("{} Overs Match", links->GameManager->TotalOvers_);
-  UpdateScoreAgain();
-  SetExtrasFalse();
-}
-
 namespace {
-
-constexpr Color kExtraInk{1, 0.92f, 0.016f, 1};
 
 Text& TextOfDisc(const Picture& disc) { return *disc.object().children().front()->Get<Text>(); }
 
@@ -29,6 +20,12 @@ void PlaceMark(Widget& mark, int place) {
 
 }  // namespace
 
+void ScreenEffects::OnStart() {
+  links->txtTotalOvers->text = fmt::format("{} Overs Match", links->GameManager->TotalOvers_);
+  UpdateScoreAgain();
+  SetExtrasFalse();
+}
+
 void ScreenEffects::ManageExtraBall(int ballIndex, const std::string& exMessage) {
   const auto marks = std::min(std::ssize(links->ExtraBalls), std::ssize(links->ExtraBallsScoreCard));
   if (extraBallIndex >= marks) return;
@@ -36,7 +33,7 @@ void ScreenEffects::ManageExtraBall(int ballIndex, const std::string& exMessage)
   Text& card_mark = *links->ExtraBallsScoreCard[extraBallIndex];
   for (Text* text : {&TextOfDisc(disc), &card_mark}) {
     text->text = exMessage;
-    text->color = kExtraInk;
+    text->color = kExtraMarkInk;
   }
   PlaceMark(disc, ballIndex + extraBallIndex);
   PlaceMark(card_mark, ballIndex + extraBallIndex);

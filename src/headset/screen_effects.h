@@ -14,6 +14,7 @@ class GameManagerHTC;
 class ScreenEffects final : public Component {
  public:
   enum Event { kDotBall, kOverChange };
+  static constexpr Color kExtraMarkInk{1, 0.92f, 0.016f, 1};  // Yellow.
 
   struct Links {
     Link<GameManagerHTC> GameManager;

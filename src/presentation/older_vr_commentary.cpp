@@ -40,7 +40,6 @@ void CommentryManager::OnFrame() {
   }
 }
 
-// The chatter leaves out its bank's last line.
 void CommentryManager::JudgeSounds(Chatter chatter) {
   if (PrevIndex_ != chatter) index_ = 0;
   PrevIndex_ = chatter;

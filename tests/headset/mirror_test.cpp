@@ -127,7 +127,7 @@ std::string MarksOf(const Object& row) {
   for (const Object* mark : row.children()) {
     if (!mark->active()) continue;
     const Text* text = mark->Get<Text>() ? mark->Get<Text>() : mark->children().front()->Get<Text>();
-    EXPECT_EQ(text->color, Color(1, 0.92f, 0.016f, 1));
+    EXPECT_EQ(text->color, ScreenEffects::kExtraMarkInk);
     marks.emplace_back(mark->Get<Widget>()->bounds().min.x, text->text);
   }
   std::ranges::sort(marks);

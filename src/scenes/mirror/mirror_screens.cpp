@@ -110,8 +110,6 @@ StatsScript& AddStatisticsBoard(MirrorCast& cast, MenuTeams& teams) {
   return board;
 }
 
-constexpr Color kExtraMarkInk{1, 0.92f, 0.016f, 1};
-
 // The over's extras on the over card, in a row above the next bowler.
 std::vector<Ref<Text>> AddScoreCardExtras(Parent panel) {
   Row& row = Add<Row>(panel, "ExtraBallsScoreCard", At(anchor::kTop, 0, 146, 230, 30));
@@ -119,7 +117,8 @@ std::vector<Ref<Text>> AddScoreCardExtras(Parent panel) {
   row.centred = true;
   std::vector<Ref<Text>> marks;
   for (int i = 0; i < BallStrip::kExtraMarkers; ++i) {
-    Text& mark = Label(row, "ExtraBallScoreCard", "", At(0, 0, 40, 30), {.size = 20, .color = kExtraMarkInk});
+    Text& mark =
+        Label(row, "ExtraBallScoreCard", "", At(0, 0, 40, 30), {.size = 20, .color = ScreenEffects::kExtraMarkInk});
     marks.emplace_back(mark);
     mark.Hide();
   }
@@ -159,8 +158,8 @@ std::vector<Ref<Picture>> AddStripExtras(Parent card) {
   for (int i = 0; i < BallStrip::kExtraMarkers; ++i) {
     Picture& disc = Box(row, "ExtraBall", At(0, 0, 34, 32), kNight, kRound);
     disc.border_width = 1.5f;
-    disc.border_color = kExtraMarkInk;
-    Label(disc, "ExtraBallText", "", Inset(2), {.size = 15, .color = kExtraMarkInk});
+    disc.border_color = ScreenEffects::kExtraMarkInk;
+    Label(disc, "ExtraBallText", "", Inset(2), {.size = 15, .color = ScreenEffects::kExtraMarkInk});
     discs.emplace_back(disc);
     disc.Hide();
   }
