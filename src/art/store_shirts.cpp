@@ -14,6 +14,7 @@ constexpr float kShirtMiddle = kPixels / 2.0f;
 float DepthInTrim(Vec2 point, int pattern) {
   if (pattern == 1) return point.y < 170 ? -1 : 18 - std::abs(std::fmod(point.y - 170, 84.0f) - 42);
   if (pattern == 2) return 38 - std::abs(point.x * 0.8f - point.y * 0.6f - 30);
+  if (pattern == 3) return 9 - std::abs(std::fmod(std::abs(point.x - kShirtMiddle) + 32, 64.0f) - 32);
   return std::abs(point.x - kShirtMiddle) - 98;
 }
 

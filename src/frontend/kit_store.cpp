@@ -11,7 +11,7 @@ void KitStore::StoreBtnFunc() {
   links->mainMenu_->Hide();
   object().SetActive(true);
   const KitColours& colours = TeamAt(links->teamSelection_->MyTeamIndex_).kit;
-  for (int kit = 0; kit < std::ssize(kKitPrices); ++kit) {
+  for (int kit = 0; kit < kStoreKits; ++kit) {
     links->KitImagesForCustomization_.at(kit)->texture = links->picture_of(colours, kit);
   }
   MarkSelected(engine().Shared<StoredSettings>().GetInt(KitKey(), -1));
@@ -23,8 +23,9 @@ void KitStore::BackBtnOnStore() {
 }
 
 void KitStore::UnlockKitBtnFunc(int kit) {
+  if (kit < 0 || kit >= std::ssize(kKitPrices)) return;
   auto& stored = engine().Shared<StoredSettings>();
-  const int price = kKitPrices.at(kit);
+  const int price = kKitPrices[kit];
   if (stored.GetInt(keys::kTotalCoins) >= price) stored.AddInt(keys::kTotalCoins, -price);
 }
 

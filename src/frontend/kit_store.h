@@ -9,7 +9,8 @@
 
 namespace wickora {
 
-// Coins, by kit.
+// The kits that the store offers, and the coins that unlock each of the first three; the fourth has no price.
+inline constexpr int kStoreKits = 4;
 inline constexpr std::array kKitPrices{500, 800, 1200};
 // Coins, by day of the reward week.
 inline constexpr std::array kDailyRewards{1000, 5000, 10000, 15000, 20000, 25000, 30000};

@@ -36,9 +36,11 @@ void MainMenuManager::OnStart() {
   if (serverEnable()) links->VRConnectionText_->text = "CONNECTED";
   links->settings->Recall();
 
-  const bool by_touch = IsVrLiveEdition(engine()) && !IsTvEdition(engine());
-  by_touch ? links->panels->Start_AudioManage_() : links->panels->Start_AudioManage_Tv();
-  links->SkipbtnText->text = links->tossSkipText_->text = by_touch ? "TAP TO CONTINUE" : "Press 'OK' to Continue";
+  // Elsewhere the music waits for its switch, and the prompts keep the remote's words.
+  if (IsVrLiveEdition(engine()) && !IsTvEdition(engine())) {
+    links->panels->Start_AudioManage_();
+    links->SkipbtnText->text = links->tossSkipText_->text = "TAP TO CONTINUE";
+  }
 
   links->loadingObj->Show();
   After(kSecondsOfSceneOverlay, [this] {
@@ -55,7 +57,6 @@ void MainMenuManager::OnFrame() {
   }
   if (links->reciever_->sender_->ConnectedWithClient_) links->mirror->CopyPisitions();
   ShowNetwork();
-  if (links->panels->covering_menu()) return;
   HandleEscape();
   HandleArrows();
   if (TakeOkKey()) StartQuestGamePlay();
@@ -75,11 +76,15 @@ void MainMenuManager::SetClientLinked(bool linked) {
   if (linked) links->OculusNotConnect->text.clear();
 }
 
+// A press that the menu has no use for is left to the panel in front of it.
 void MainMenuManager::HandleEscape() {
-  if (!input().Take(Key::Escape)) return;
+  if (!input().Pressed(Key::Escape)) return;
   if (game_under_way()) {
-    if (links->gameManager_->gameStarted_) links->gameManager_->LoadSceneAfterTime(0);
+    if (!links->gameManager_->gameStarted_) return;
+    input().Take(Key::Escape);
+    links->gameManager_->LoadSceneAfterTime(0);
   } else if (links->TeamSelectionPanel_->shown()) {
+    input().Take(Key::Escape);
     links->BtnSounds->Play();
     QuitApplication();
   }
@@ -89,23 +94,26 @@ bool MainMenuManager::TakeOkKey() {
   return input().TakeOk() || input().Take(Key::Pad1) || input().typed().find('(') != std::string::npos;
 }
 
-// Once a game has been prepared, the client has its settings and OK must still find the play item.
+// Up and Down change the selected item's value; Left and Right move along the menu while it shows.
 void MainMenuManager::HandleArrows() {
-  if (game_under_way()) return;
+  const bool left = input().Pressed(Key::Left);
   if (input().Pressed(Key::Up) || input().Pressed(Key::Down)) {
     DetectMenuButton(input().Pressed(Key::Up));
-  } else if (input().Pressed(Key::Left) || input().Pressed(Key::Right)) {
-    MoveSelection(input().Pressed(Key::Left) ? -1 : 1);
+  } else if (left || input().Pressed(Key::Right)) {
+    if (links->mainMenuThings_->showing()) MoveSelection(left ? -1 : 1);
   } else {
     return;
   }
   links->BtnSounds->Play();
 }
 
-// Round the panel that the selection is on.
+// Round the panel that the selection is on; from the headset panel's first item Left goes round only while the link
+// runs, and otherwise back to the mobile panel.
 void MainMenuManager::MoveSelection(int step) {
-  const int first = IndexOfMMSelectedButton_ < kBack ? kMyTeam : kBack;
-  SelectMenuButton(first + (IndexOfMMSelectedButton_ - first + step + kItemsOnPanel) % kItemsOnPanel);
+  const int item = IndexOfMMSelectedButton_;
+  if (step < 0 && item == kBack && !serverEnable()) return SelectMenuButton(kQuit);
+  const int first = item < kBack ? kMyTeam : kBack;
+  SelectMenuButton(first + (item - first + step + kItemsOnPanel) % kItemsOnPanel);
 }
 
 void MainMenuManager::SelectMenuButton(int item) {

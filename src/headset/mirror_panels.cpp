@@ -41,13 +41,15 @@ void MirrorPanels::ShowLeaderBoard() {
 
   // Nothing of a match is heard or seen behind it.
   const GameManagerHTC::Links& match = *links->menu->links->gameManager_->links;
-  match.commentary_->FallSilent();
+  match.commentary_->AudioSource_->SetEnabled(false);
   match.GamePlayPanels_[GameManagerHTC::kCardPanel]->SetActive(false);
   links->menu->links->stadiumNoice_->SetEnabled(false);
 }
 
+// The commentator finds his voice again for the client's next game.
 void MirrorPanels::HideLeaderBoard() {
   const MainMenuManager::Links& menu = *links->menu->links;
+  menu.gameManager_->links->commentary_->AudioSource_->SetEnabled(true);
   links->LeaderBoard_->Hide();
   menu.TeamSelectionPanel_->Show();
   links->menu->PlayTrailer(menu.QuestPanelSelection->shown());

@@ -43,8 +43,6 @@ class MirrorPanels final : public Component {
   };
   Wiring<Links> links{this};
 
-  bool covering_menu() const { return links->LeaderBoard_->shown() || links->QrCode_->shown(); }
-
   // Show one of the two switches, and set the music going as it was stored.
   void Start_AudioManage_() { StartMusic(true); }
   void Start_AudioManage_Tv() { StartMusic(false); }

@@ -2,9 +2,23 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "headset/headset_match.h"
 
 namespace wickora {
+namespace {
+
+Text& TextOfDisc(const Picture& disc) { return *disc.object().children().front()->Get<Text>(); }
+
+// Puts a mark in its place among its row's marks, and shows it.
+void PlaceMark(Widget& mark, int place) {
+  mark.object().SetSiblingIndex(static_cast<std::size_t>(std::max(place, 0)));
+  mark.Show();
+  if (Row* row = mark.object().parent()->Get<Row>()) row->Arrange();
+}
+
+}  // namespace
 
 void ScreenEffects::OnStart() {
   links->txtTotalOvers->text = fmt::format("{} Overs Match", links->GameManager->TotalOvers_);
@@ -12,15 +26,25 @@ void ScreenEffects::OnStart() {
   SetExtrasFalse();
 }
 
-void ScreenEffects::ManageExtraBall(std::string message) {
-  if (extraBallIndex == std::ssize(links->ExtraBalls)) return;
-  Text& mark = *links->ExtraBalls[extraBallIndex++];
-  mark.text = std::move(message);
-  mark.Show();
+void ScreenEffects::ManageExtraBall(int ballIndex, const std::string& exMessage) {
+  const auto marks = std::min(std::ssize(links->ExtraBalls), std::ssize(links->ExtraBallsScoreCard));
+  if (extraBallIndex >= marks) return;
+  Picture& disc = *links->ExtraBalls[extraBallIndex];
+  Text& card_mark = *links->ExtraBallsScoreCard[extraBallIndex];
+  for (Text* text : {&TextOfDisc(disc), &card_mark}) {
+    text->text = exMessage;
+    text->color = kExtraMarkInk;
+  }
+  PlaceMark(disc, ballIndex + extraBallIndex);
+  PlaceMark(card_mark, ballIndex + extraBallIndex);
+  ++extraBallIndex;
 }
 
 void ScreenEffects::SetExtrasFalse() {
-  for (const Ref<Text>& mark : links->ExtraBalls) mark->Hide();
+  for (const Ref<Picture>& disc : links->ExtraBalls) {
+    disc->Hide();
+    TextOfDisc(*disc).text.clear();
+  }
   extraBallIndex = 0;
 }
 

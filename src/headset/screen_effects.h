@@ -14,6 +14,7 @@ class GameManagerHTC;
 class ScreenEffects final : public Component {
  public:
   enum Event { kDotBall, kOverChange };
+  static constexpr Color kExtraMarkInk{1, 0.92f, 0.016f, 1};  // Yellow.
 
   struct Links {
     Link<GameManagerHTC> GameManager;
@@ -21,7 +22,9 @@ class ScreenEffects final : public Component {
     std::array<Link<Widget>, 2> EventList_;  // The cards, by Event.
     Link<Text> txtTotalScore;
     Link<Text> txtTotalOvers;
-    std::vector<Ref<Text>> ExtraBalls;  // From the left.
+    // This over's extras, in two rows of marks: the overlay's discs, each with its text, and the score card's texts.
+    std::vector<Ref<Picture>> ExtraBalls;
+    std::vector<Ref<Text>> ExtraBallsScoreCard;
   };
   Wiring<Links> links{this};
 
@@ -33,8 +36,10 @@ class ScreenEffects final : public Component {
   void Dismiss();
   void UpdateScoreAgain();
 
-  // The overlay's own marks of this over's extras. An extra for which none is left goes without.
-  void ManageExtraBall(std::string message);
+  // Marks an extra after `ballIndex` balls of the over, behind the extras marked before it. An extra for which no
+  // mark is left goes without.
+  void ManageExtraBall(int ballIndex, const std::string& exMessage);
+  // Clears the overlay's marks; the score card keeps its own until it is next marked.
   void SetExtrasFalse();
 
   void OnStart() override;

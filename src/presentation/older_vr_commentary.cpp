@@ -44,8 +44,12 @@ void CommentryManager::JudgeSounds(Chatter chatter) {
   if (PrevIndex_ != chatter) index_ = 0;
   PrevIndex_ = chatter;
   const Bank& bank = chatter == Chatter::Toss ? kToss : kGeneralRemarks;
-  if (chatter == Chatter::Toss) index_ %= bank.lines;
-  if (index_ < bank.lines && !source_->IsPlaying()) source_->Play(bank.Line(index_++));
+  const int spoken = bank.lines - 1;
+  if (!source_->IsPlaying() && index_ < spoken) {
+    source_->Play(bank.Line(index_++));
+  } else if (chatter == Chatter::Toss && index_ >= spoken) {
+    index_ = 0;
+  }
 }
 
 void CommentryManager::BowlerRunningSoundFunc(bool start) {

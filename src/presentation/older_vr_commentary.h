@@ -24,7 +24,8 @@ class CommentryManager final : public Component {
   // Speaks of a four, a six or a wicket.
   void UmpireDecisionFunc(UmpireDecision decision);
   void HowWasBall(Remark remark);
-  // When silent, speaks that chatter's next line. The toss's lines repeat; the general ones are spoken once.
+  // When silent, speaks that chatter's next line, leaving out the bank's last. The toss's lines repeat; the general
+  // ones are spoken once.
   void JudgeSounds(Chatter chatter);
 
   void OnStart() override;

@@ -247,6 +247,20 @@ TEST(MenuPanels, CoinsAreClaimedAndSpentOnlyWhenThereAreEnough) {
                  "BackBtnOnStore"});
   EXPECT_EQ(menu.TextOf("TotalCoins"), "200");
   EXPECT_EQ(menu.Stored("KitIndexIND"), 2);
+
+  // The fourth kit has no price, and is chosen as freely as the rest.
+  menu.PressAll({"StoreBtnFunc", "SelectKitBtnFunc3"});
+  EXPECT_FALSE(menu.CanPress("UnlockKitBtnFunc3"));
+  EXPECT_EQ(menu.TextOf("SelectKitBtnFunc3Label"), "SELECTED");
+  EXPECT_EQ(menu.TextOf("SelectKitBtnFunc2Label"), "SELECT");
+  EXPECT_EQ(menu.Stored("KitIndexIND"), 3);
+  EXPECT_EQ(menu.TextOf("TotalCoins"), "200");
+}
+
+TEST(MenuPanels, TheVrNetsAreOpenedFromTheMenu) {
+  Menu menu;
+  menu.Press("ModeSelectionBtnPractice");
+  EXPECT_TRUE(menu.Reaches("BattingPracticeVR"));
 }
 
 TEST(MenuPanels, WinPercentages) {

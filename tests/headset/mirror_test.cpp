@@ -2,6 +2,7 @@
 #include "headset/game_data.h"
 #include "headset/headset_match.h"
 #include "headset/mirror_settings.h"
+#include "headset/screen_effects.h"
 #include "headset/scripted_client.h"
 #include "match/opponent_bowlers.h"
 #include "platform/render/ribbons.h"
@@ -118,6 +119,48 @@ TEST(Mirror, ADotBallIsReplayedIfTheKeeperTookItAndElseApplauded) {
   client.Tell();
   EXPECT_TRUE(SceneOf(client).Find("CrowdView"));
   EXPECT_EQ(StripOf(client), "..____");
+}
+
+// The words of a row's showing marks, from the left.
+std::string MarksOf(const Object& row) {
+  std::vector<std::pair<float, std::string>> marks;
+  for (const Object* mark : row.children()) {
+    if (!mark->active()) continue;
+    const Text* text = mark->Get<Text>() ? mark->Get<Text>() : mark->children().front()->Get<Text>();
+    EXPECT_EQ(text->color, ScreenEffects::kExtraMarkInk);
+    marks.emplace_back(mark->Get<Widget>()->bounds().min.x, text->text);
+  }
+  std::ranges::sort(marks);
+  std::string words;
+  for (const auto& [x, word] : marks) words += (words.empty() ? "" : " ") + word;
+  return words;
+}
+
+TEST(Mirror, AnExtraIsMarkedAfterItsBallOnTheOverlayAndTheScoreCard) {
+  ScriptedClient client;
+  StartMatch(client, 1, 20);
+  ScreenEffects* effects = nullptr;
+  SceneOf(client).ForEach<ScreenEffects>([&effects](ScreenEffects& each) { effects = &each; });
+  const Object& overlay = *effects->links->ExtraBalls.front()->object().parent();
+  const Object& score_card = *effects->links->ExtraBallsScoreCard.front()->object().parent();
+  EXPECT_EQ(MarksOf(overlay), "");
+
+  effects->ManageExtraBall(3, "Wd");
+  effects->ManageExtraBall(0, "Nb");
+  EXPECT_EQ(MarksOf(overlay), "Nb Wd");
+  EXPECT_EQ(MarksOf(score_card), "Nb Wd");
+
+  effects->SetExtrasFalse();
+  EXPECT_EQ(MarksOf(overlay), "");
+  EXPECT_EQ(MarksOf(score_card), "Nb Wd");
+  for (const Ref<Picture>& disc : effects->links->ExtraBalls) {
+    EXPECT_EQ(disc->object().children().front()->Get<Text>()->text, "");
+  }
+
+  // One extra more than there are marks goes without.
+  for (int extra = 0; extra <= BallStrip::kExtraMarkers; ++extra)
+    effects->ManageExtraBall(extra, fmt::format("{}", extra));
+  EXPECT_EQ(MarksOf(overlay), "0 1 2 3 4");
 }
 
 TEST(Mirror, ASixThatArrivesWithTheOverChangeIsCountedButStaysOutOfTheNewOver) {

@@ -1,5 +1,7 @@
+#include "core/sounds.h"
 #include "headset/scripted_client.h"
 #include "match/match_settings.h"
+#include "presentation/headset_commentary.h"
 
 namespace wickora {
 namespace {
@@ -115,17 +117,33 @@ TEST(MirrorMenu, TheKeysChooseWhatTheClientIsSent) {
   EXPECT_EQ(client.game.TextOf("vib_txt"), "OFF");
 }
 
+// The music waits for its switch; the menu's keys reach it behind a panel, and Escape closes the panel first.
 TEST(MirrorMenu, ThePanelsOpenAndCloseWithoutQuitting) {
   ScriptedClient client;
   TestGame& game = client.game;
+  const AudioSource* music = nullptr;
+  game.engine().scene().ForEach<AudioSource>([&](const AudioSource& source) {
+    if (source.clip.path == sounds::kMenuMusic) music = &source;
+  });
+  ASSERT_NE(music, nullptr);
+  EXPECT_FALSE(music->IsPlaying());
   game.Press("AudioManage_Tv");
   EXPECT_EQ(game.settings().GetInt("cricmusic"), 1);
+  game.Press("AudioManage_Tv");
+  EXPECT_TRUE(music->IsPlaying());
+
+  const AudioSource& voice = *game.engine().scene().Find<CommentryForHTC_>()->AudioSource_;
   game.Press("ShowLeaderBoard");
+  EXPECT_FALSE(voice.enabled());
+  client.Tap({Key::Up});
+  EXPECT_EQ(game.settings().GetInt("MyTeam"), 0);
   game.Press("LeaderBoardMenuSelection4");
   game.Press("ActiveEnvironmtThings1");
   EXPECT_TRUE(game.engine().scene().Find("Crowd"));
   EXPECT_FALSE(game.engine().scene().Find("Banners"));
   client.Tap({Key::Escape});
+  EXPECT_TRUE(voice.enabled());
+  EXPECT_TRUE(game.CanPress("ShowQRCode"));
 
   client.Connect();
   game.Press("ShowQRCode");

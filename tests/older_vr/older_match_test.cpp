@@ -10,6 +10,7 @@
 #include "older_vr/older_strokes.h"
 #include "platform/physics/body.h"
 #include "platform/ui/controls.h"
+#include "presentation/older_vr_commentary.h"
 #include "support/test_game.h"
 
 namespace wickora {
@@ -104,6 +105,24 @@ TEST(OlderMatch, TwoMatchesInARowFromThePhoneMenu) {
   game.Step(2);
   game.TapKey(Key::Escape);
   EXPECT_TRUE(game.StepUntil([&] { return game.CanPress("Play"); }, 5));
+}
+
+TEST(OlderMatch, TheOlderVoiceChatsThroughATossAfterItsOwnScenes) {
+  TestGame game({.scene = "GamePlay"});
+  game.Step(2);
+  game.Press("VRModeButton");
+  game.Step(2);
+  game.TapKey(Key::Escape);
+  ASSERT_TRUE(game.StepUntil([&] { return game.CanPress("Play"); }, 5));
+  const auto* voice = game.engine().scene().Find<CommentryManager>();
+  ASSERT_NE(voice, nullptr);
+
+  game.Press("Play");
+  EXPECT_TRUE(game.StepUntil(
+      [&] {
+        return voice->source_->IsPlaying() && voice->source_->clip.path.find("OlderVr/Toss") != std::string::npos;
+      },
+      5));
 }
 
 TEST(OlderMatch, EveryOutcomeIsScoredOnceAndLeavesTheNextBallAlone) {

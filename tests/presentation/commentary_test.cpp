@@ -208,15 +208,20 @@ TEST_F(CommentaryTest, EveryTeamHasItsNameAndAnAnthemOfItsOwn) {
   EXPECT_EQ(std::ssize(recordings), kTeamCount);
 }
 
+// Both chatters leave out their bank's last line.
 TEST_F(CommentaryTest, TheOlderVoiceRepeatsTheTossAndSpeaksTheOpeningOnce) {
   CommentryManager& voice = AddOlderVrCommentary(engine.scene());
   EXPECT_EQ(&AddOlderVrCommentary(engine.scene()), &voice);
   voice.tossScene_ = engine.scene().Create("Toss");
   engine.scene().Create("DiffrentScenes");
-  EXPECT_THAT(Listen(*voice.source_, 30), testing::Contains("Toss0").Times(testing::Ge(2)));
+  const std::vector<std::string> toss = Listen(*voice.source_, 30);
+  ASSERT_GE(toss.size(), 7u);
+  EXPECT_THAT(std::vector(toss.begin(), toss.begin() + 7),
+              ElementsAre("Toss0", "Toss1", "Toss2", "Toss0", "Toss1", "Toss2", "Toss0"));
+  EXPECT_THAT(toss, testing::Not(testing::Contains("Toss3")));
 
   voice.tossScene_->SetActive(false);
-  EXPECT_THAT(Listen(*voice.source_, 30), ElementsAre("General0", "General1", "General2", "General3"));
+  EXPECT_THAT(Listen(*voice.source_, 30), ElementsAre("General0", "General1", "General2"));
 
   for (int draw = 0; draw < 120; ++draw) {
     voice.HowWasBall(static_cast<CommentryManager::Remark>(draw % 6));

@@ -1,5 +1,7 @@
 #include "platform/ui/widget.h"
 
+#include <vector>
+
 #include "platform/scene/engine.h"
 
 namespace wickora {
@@ -36,6 +38,25 @@ Rect Widget::bounds() const {
 
 Vec2 Widget::PointOf(const Touch& touch) const {
   return {touch.position.x, input().canvas_size().y - touch.position.y};
+}
+
+void Row::Arrange() {
+  std::vector<Widget*> cells;
+  float width = -gap;
+  for (Object* child : object().children()) {
+    Widget* cell = child->Get<Widget>();
+    if (!cell || !child->active()) continue;
+    cells.push_back(cell);
+    width += cell->place.offsets.size().x + gap;
+  }
+  float x = centred ? (bounds().size().x - width) / 2 : 0;
+  for (Widget* cell : cells) {
+    const float cell_width = cell->place.offsets.size().x;
+    cell->place.anchors.min.x = cell->place.anchors.max.x = 0;
+    cell->place.offsets.min.x = x;
+    cell->place.offsets.max.x = x + cell_width;
+    x += cell_width + gap;
+  }
 }
 
 Rect Canvas::bounds() const { return {{0, 0}, input().canvas_size()}; }

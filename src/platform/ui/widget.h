@@ -80,6 +80,16 @@ class Text final : public Widget {
   void Draw(const Rect& rect, Brush& brush) const override;
 };
 
+// A frame whose showing children stand side by side, in their order among its children, once it is told to arrange
+// them. Each keeps its width, which its anchors must not stretch, and its height.
+class Row final : public Widget {
+ public:
+  float gap = 0;
+  bool centred = false;  // Or from its left.
+
+  void Arrange();
+};
+
 // A coloured box or a texture, plain or rounded.
 class Picture : public Widget {
  public:

@@ -20,12 +20,14 @@ Action LobbyEntry(MenuCast& cast) {
   };
 }
 
-// The bar along the bottom has room for ten.
+// The bar along the bottom has room for eleven.
 std::vector<MenuEntry> MenuEntries(MenuCast& cast, const Action& open_teams, const Action& open_reward) {
   return {
       {"TeamSelectionBtn", Icon::People, "TEAMS", open_teams},
       {"MultiplayerButtonFunc", Icon::Wifi, "2 PLAYERS", LobbyEntry(cast)},
       {"PracticeMode", Icon::Bat, "PRACTICE", [&menu = cast.menu] { menu.PracticeMode(); }},
+      {"ModeSelectionBtnPractice", Icon::Target, "VR NETS",
+       [&menu = cast.menu] { menu.ModeSelectionBtnPractice("VR"); }},
       {"VRModeButton", Icon::Headset, "VR", [&menu = cast.menu] { menu.VRModeButton(); }},
       {"StoreBtnFunc", Icon::Shirt, "KIT STORE", BuildKitStore(cast)},
       {"GetFreeCoinsPanel", Icon::Gift, "DAILY COINS", open_reward},

@@ -17,24 +17,29 @@ Button& CloseButton(const DialogParts& dialog, std::string_view name) {
 }  // namespace
 
 Action BuildKitStore(MenuCast& cast) {
-  constexpr std::array kKitNames{"CLASSIC", "HOOPS", "SASH"};
-  const DialogParts dialog = ClosableDialog(cast, "StorePanel", "KIT STORE", {1000, 600}, "BackBtnOnStore");
+  constexpr std::array<const char*, kStoreKits> kKitNames{"CLASSIC", "HOOPS", "SASH", "STRIPES"};
+  constexpr float kCardWidth = 251, kCardPitch = kCardWidth + 16;
+  const DialogParts dialog = ClosableDialog(cast, "StorePanel", "KIT STORE", {1100, 600}, "BackBtnOnStore");
   auto& store = dialog.root.object().Add<KitStore>();
   CloseButton(dialog, "BackBtnOnStore").on_click = [&store] { store.BackBtnOnStore(); };
   CoinPill(dialog.panel, At(24, 16, 160, 48));
 
   std::vector<Ref<Picture>> pictures;
   std::vector<Ref<Button>> select_buttons;
-  for (int kit = 0; kit < std::ssize(kKitPrices); ++kit) {
+  for (int kit = 0; kit < kStoreKits; ++kit) {
     const std::string number = std::to_string(kit);
-    Picture& card = Card(dialog.body, "KitCard", At(kit * 324, 4, 304, 484));
-    pictures.emplace_back(Add<Picture>(card, "KitImagesForCustomization_" + number, At(anchor::kTop, 0, 16, 260, 260)));
-    Title(card, "KitName", kKitNames[kit], Strip(284, 40), 28);
-    Button& unlock =
-        MenuButton(card, "UnlockKitBtnFunc" + number, Icon::Coin, fmt::format("UNLOCK  {}", kKitPrices[kit]),
-                   Strip(338, 58, 18), [&store, kit] { store.UnlockKitBtnFunc(kit); });
-    unlock.label->align = TextAlign::Centre;
-    select_buttons.emplace_back(PushButton(card, "SelectKitBtnFunc" + number, "SELECT", Strip(408, 58, 18),
+    Picture& card = Card(dialog.body, "KitCard", At(kit * kCardPitch, 4, kCardWidth, 484));
+    pictures.emplace_back(Add<Picture>(card, "KitImagesForCustomization_" + number, At(anchor::kTop, 0, 20, 224, 224)));
+    Title(card, "KitName", kKitNames[kit], Strip(262, 40), 28);
+    if (kit < std::ssize(kKitPrices)) {
+      Button& unlock =
+          MenuButton(card, "UnlockKitBtnFunc" + number, Icon::Coin, fmt::format("UNLOCK  {}", kKitPrices[kit]),
+                     Strip(338, 58, 16), [&store, kit] { store.UnlockKitBtnFunc(kit); });
+      unlock.label->align = TextAlign::Centre;
+    } else {
+      Label(card, "KitFree", "FREE", Strip(338, 58, 16), {.size = 24, .color = kGold});
+    }
+    select_buttons.emplace_back(PushButton(card, "SelectKitBtnFunc" + number, "SELECT", Strip(408, 58, 16),
                                            [&store, kit] { store.SelectKitBtnFunc(kit); }));
   }
   store.links = {

@@ -116,12 +116,19 @@ void AddMirrorPanels(MirrorPanels& panels, const MirrorCast& cast, const MirrorM
   IconButton(page, "ShowQRCode", Icon::Camera, CornerSlot(2), [&panels] { panels.ShowQRCode(); });
   const LeaderBoardParts board = AddLeaderBoard(background, panels);
   const QrPanelParts qr = AddQrPanel(screen, panels);
+  // The remote's switch, off until it is pressed: only a touch edition starts the music by itself.
+  const MirrorPanels::MusicSwitch phone_switch = AddMusicSwitch(page, "", [&panels] { panels.AudioManage_(); });
+  const MirrorPanels::MusicSwitch tv_switch = AddMusicSwitch(page, "Tv", [&panels] { panels.AudioManage_Tv(); });
+  Widget& league = Symbol(page, "LeagueObj", Icon::Trophy, At(360, 36, 46, 46), kGold);
+  phone_switch.soundParent->Hide();
+  league.Hide();
+  tv_switch.soundOn->Hide();
   panels.links = {
       .menu = stage.menu,
       .cricMusic = music,
-      .phone_switch = AddMusicSwitch(page, "", [&panels] { panels.AudioManage_(); }),
-      .tv_switch = AddMusicSwitch(page, "Tv", [&panels] { panels.AudioManage_Tv(); }),
-      .LeagueObj = Symbol(page, "LeagueObj", Icon::Trophy, At(360, 36, 46, 46), kGold),
+      .phone_switch = phone_switch,
+      .tv_switch = tv_switch,
+      .LeagueObj = league,
       .LeaderBoard_ = board.root,
       .LeaderBoardUpperBarTexts_ = board.tabs,
       .LeaderBoardSelctionColors_ = {kMuted, kGold},
@@ -193,6 +200,7 @@ Object& BuildMirrorMenu(MirrorCast& cast, const MirrorMenuStage& stage) {
   auto& panels = menu.object().Add<MirrorPanels>();
   AddMirrorPanels(panels, cast, stage, screen, background, page);
   const Ceremony ceremony = BuildCeremony(scene, stage.teams, BuildLoadingScreen(scene));
+  ceremony.tossSkipText_.text = ceremony.SkipbtnText.text = "Press 'OK' to Continue";
 
   menu.links = {
       .gameManager_ = cast.manager,

@@ -110,7 +110,22 @@ StatsScript& AddStatisticsBoard(MirrorCast& cast, MenuTeams& teams) {
   return board;
 }
 
-void AddOverCard(MirrorCast& cast, MenuTeams& teams, Object& over_scene) {
+// The over's extras on the over card, in a row above the next bowler.
+std::vector<Ref<Text>> AddScoreCardExtras(Parent panel) {
+  Row& row = Add<Row>(panel, "ExtraBallsScoreCard", At(anchor::kTop, 0, 146, 230, 30));
+  row.gap = 6;
+  row.centred = true;
+  std::vector<Ref<Text>> marks;
+  for (int i = 0; i < BallStrip::kExtraMarkers; ++i) {
+    Text& mark =
+        Label(row, "ExtraBallScoreCard", "", At(0, 0, 40, 30), {.size = 20, .color = ScreenEffects::kExtraMarkInk});
+    marks.emplace_back(mark);
+    mark.Hide();
+  }
+  return marks;
+}
+
+std::vector<Ref<Text>> AddOverCard(MirrorCast& cast, MenuTeams& teams, Object& over_scene) {
   Picture& panel = Panel(Screen(over_scene, "OverScreen", kOverCardOrder), "OverEndScoreCard",
                          At(anchor::kRight, -60, -10, 560, 400));
   Label(Box(panel, "Tab", At(anchor::kTop, 0, -20, 250, 42), kGold, kRound), "OverChangedTxt_", "END OF THE OVER",
@@ -131,9 +146,27 @@ void AddOverCard(MirrorCast& cast, MenuTeams& teams, Object& over_scene) {
       .txtRunsGiven = figure(1, "txtRunsGiven", "RUNS"),
       .txtOversBowled = figure(0, "txtOversBowled", "OVERS"),
   };
+  return AddScoreCardExtras(panel);
 }
 
-ScreenEffects& AddScreenEffects(MirrorCast& cast, MenuTeams& teams) {
+// This over's extras under the event card: yellow words on dark discs.
+std::vector<Ref<Picture>> AddStripExtras(Parent card) {
+  Row& row = Add<Row>(card, "ExtraBalls", At(anchor::kBottom, 0, 40, 220, 32));
+  row.gap = 6;
+  row.centred = true;
+  std::vector<Ref<Picture>> discs;
+  for (int i = 0; i < BallStrip::kExtraMarkers; ++i) {
+    Picture& disc = Box(row, "ExtraBall", At(0, 0, 34, 32), kNight, kRound);
+    disc.border_width = 1.5f;
+    disc.border_color = ScreenEffects::kExtraMarkInk;
+    Label(disc, "ExtraBallText", "", Inset(2), {.size = 15, .color = ScreenEffects::kExtraMarkInk});
+    discs.emplace_back(disc);
+    disc.Hide();
+  }
+  return discs;
+}
+
+ScreenEffects& AddScreenEffects(MirrorCast& cast, MenuTeams& teams, std::vector<Ref<Text>> score_card_extras) {
   Canvas& screen = Screen(cast.GamePlayThings_, "Effect Screen", kEffectOrder);
   Picture& glow = Box(screen, "screenEffect", Inset(), Color(Vec3(kBlue), 0.35f));
   glow.bottom_color = Color(Vec3(kBlue), 0);
@@ -145,11 +178,6 @@ ScreenEffects& AddScreenEffects(MirrorCast& cast, MenuTeams& teams) {
     text.Hide();
     return text;
   };
-  std::vector<Ref<Text>> extras;
-  for (int i = 0; i < BallStrip::kExtraMarkers; ++i) {
-    extras.emplace_back(Label(panel, "ExtraBall", "", At(160 + 40 * i, 100, 40, 24),
-                              {.size = 18, .color = {1, 0.92f, 0.016f, 1}, .shadow = true}));
-  }
   auto& effects = screen.object().Add<ScreenEffects>();
   effects.links = {
       .GameManager = cast.manager,
@@ -157,7 +185,8 @@ ScreenEffects& AddScreenEffects(MirrorCast& cast, MenuTeams& teams) {
       .EventList_ = {card("DotBallCard", "DOT BALL"), card("OverChangeCard", "OVER CHANGE")},
       .txtTotalScore = Label(panel, "EffectScore", "", At(130, 58, 90, 28), {.size = 22}),
       .txtTotalOvers = Label(panel, "txtTotalOvers", "", At(226, 58, 170, 28), {.size = 19, .color = kMuted}),
-      .ExtraBalls = extras,
+      .ExtraBalls = AddStripExtras(panel),
+      .ExtraBallsScoreCard = std::move(score_card_extras),
   };
   glow.Hide();
   return effects;
@@ -182,11 +211,11 @@ MirrorScreens AddMirrorScreens(MirrorCast& cast, MenuTeams& teams, const MirrorV
                          {.size = 16, .align = TextAlign::Left, .shadow = true});
   debugger.Show(cast.scene.engine().Shared<GameConfig>().developer);
   play_panel.Hide();
-  AddOverCard(cast, teams, *views.OverChangedScene);
+  std::vector<Ref<Text>> score_card_extras = AddOverCard(cast, teams, *views.OverChangedScene);
   return {.displays = displays,
           .strip = strip,
           .board = AddStatisticsBoard(cast, teams),
-          .effects = AddScreenEffects(cast, teams),
+          .effects = AddScreenEffects(cast, teams, std::move(score_card_extras)),
           .play_panel = play_panel.object(),
           .play_game = AddStartPrompt(cast, teams),
           .DebuggerTxt = debugger};
