@@ -10,8 +10,14 @@ namespace {
 
 constexpr float kSecondsBetweenSuccesses = 0.3f;
 
-bool AsksToConnect(const Datagram& datagram) { return datagram.payload.find("SC") != std::string::npos; }
-bool ConfirmsHandshake(const Datagram& datagram) { return datagram.payload.find("Successfull") != std::string::npos; }
+// Game data carries the client's own texts, such as how a batsman was out, so no word in it may count as a request.
+bool IsGameData(const Datagram& datagram) { return datagram.payload.starts_with("GD/"); }
+bool AsksToConnect(const Datagram& datagram) {
+  return !IsGameData(datagram) && datagram.payload.find("SC") != std::string::npos;
+}
+bool ConfirmsHandshake(const Datagram& datagram) {
+  return !IsGameData(datagram) && datagram.payload.find("Successfull") != std::string::npos;
+}
 
 }  // namespace
 

@@ -216,6 +216,18 @@ TEST(Mirror, CountersThatNoInningsOfTheMatchReachesChangeNothing) {
   EXPECT_EQ(client.game.TextOf("TotalScore_"), "11-0");
 }
 
+// How the client words a dismissal or a speed is its own affair.
+TEST(Mirror, GameDataHoldingTheWordsOfARequestLeavesTheMatchGoing) {
+  ScriptedClient client;
+  StartMatch(client, 2, 20);
+  const Ref<Object> manager = SceneOf(client).Find("GameManager");
+  client.state.how_out = "SCooped Successfull";
+  client.BowlAndReset("W4");
+  EXPECT_TRUE(manager);
+  EXPECT_EQ(client.game.TextOf("TotalScore_"), "4-1");
+  EXPECT_THAT(client.Hear(), testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each("GPD/1/1")));
+}
+
 TEST(Mirror, SurvivesDamagedMessagesAndAFlood) {
   ScriptedClient client;
   StartMatch(client, 5, 20);
