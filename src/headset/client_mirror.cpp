@@ -91,17 +91,16 @@ void ClientMirror::SetSpeedOfBall(const WireFields& message) {
   manager().links->setDataUI_->links->BallSpeed_->text = message.PlainText(GameDataMessage::kSpeedText);
 }
 
-// The counter moves only once the whole record has been read, so a damaged one is made good by its repeat.
+// The contact is used up once its counter has been read: if the rest of the record is damaged, the stroke is lost
+// rather than played late from a message that has moved on.
 void ClientMirror::SetBallData(const WireFields& hit) {
   using namespace BallHitRecord;
   const int balls_played = hit.Counter(kBallsPlayed, applied_.BallsPlayedCounter_, kUnbounded);
-  if (balls_played <= applied_.BallsPlayedCounter_) return;
+  if (!Grows(applied_.BallsPlayedCounter_, balls_played)) return;
   const Vec3 contact = hit.Measures(kContactPoint);
   hit.Measures(kForceDirection);
   const Vec3 bat_angles = hit.Measures(kBatAngles);
-  const float force = hit.Measure(kForce);
-  applied_.BallsPlayedCounter_ = balls_played;
-  manager().links->batsman_->CreateMyNewBall(contact, bat_angles, force);
+  manager().links->batsman_->CreateMyNewBall(contact, bat_angles, hit.Measure(kForce));
 }
 
 void ClientMirror::CheckReset(int resets) {

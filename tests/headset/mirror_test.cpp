@@ -228,6 +228,21 @@ TEST(Mirror, GameDataHoldingTheWordsOfARequestLeavesTheMatchGoing) {
   EXPECT_THAT(client.Hear(), testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each("GPD/1/1")));
 }
 
+TEST(Mirror, ADamagedStrokeIsLostAndTheNextIsPlayed) {
+  ScriptedClient client;
+  StartMatch(client, 2, 20);
+  ++client.state.readied;
+  client.Tell(4.2f);
+  client.state.hit = "1_0_1_6.8_0_0_-1_90_x_0_30";
+  client.Tell();
+  client.state.hit = "1_0_1_6.8_0_0_-1_90_0_0_30";
+  client.Tell();
+  EXPECT_FALSE(SceneOf(client).Find("Ball Played(Clone)"));
+  client.state.hit.front() = '2';
+  client.Tell();
+  EXPECT_TRUE(SceneOf(client).Find("Ball Played(Clone)"));
+}
+
 TEST(Mirror, SurvivesDamagedMessagesAndAFlood) {
   ScriptedClient client;
   StartMatch(client, 5, 20);
