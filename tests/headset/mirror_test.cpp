@@ -175,7 +175,7 @@ TEST(Mirror, TheMenuTakesBackTheSettingsMessageThatItSends) {
   EXPECT_EQ(client.game.TextOf("ModeTxt"), "PRO");
 }
 
-TEST(Mirror, CountersThatNoInningsOfTheMatchReachesChangeNothing) {
+TEST(Mirror, ImpossibleCountersChangeNothing) {
   ScriptedClient client;
   StartMatch(client, 2, 20);
   client.BowlAndReset("14");
@@ -192,7 +192,7 @@ TEST(Mirror, CountersThatNoInningsOfTheMatchReachesChangeNothing) {
   ++six.sixes;
   ++six.balls;
   const std::pair<const char*, std::function<void(ClientState&)>> kImpossible[] = {
-      {"eleven wickets", [](ClientState& state) { state.wickets = 999; }},
+      {"999 wickets", [](ClientState& state) { state.wickets = 999; }},
       {"a seventh ball in the over", [](ClientState& state) { state.balls = 7; }},
       {"a third over of two", [](ClientState& state) { state.overs = 3; }},
       {"a ball after the last over", [](ClientState& state) { state.overs = 2; }},
