@@ -10,8 +10,14 @@ namespace {
 
 constexpr float kSecondsBetweenSuccesses = 0.3f;
 
-bool AsksToConnect(const Datagram& datagram) { return datagram.payload.find("SC") != std::string::npos; }
-bool ConfirmsHandshake(const Datagram& datagram) { return datagram.payload.find("Successfull") != std::string::npos; }
+// Game data carries the client's own texts, such as how a batsman was out, so no word in it may count as a request.
+bool IsGameData(const Datagram& datagram) { return datagram.payload.starts_with("GD/"); }
+bool AsksToConnect(const Datagram& datagram) {
+  return !IsGameData(datagram) && datagram.payload.find("SC") != std::string::npos;
+}
+bool ConfirmsHandshake(const Datagram& datagram) {
+  return !IsGameData(datagram) && datagram.payload.find("Successfull") != std::string::npos;
+}
 
 }  // namespace
 
@@ -58,20 +64,26 @@ void LinkReceiver::Handle(const Datagram& datagram) {
   if (!confirmed()) return ShakeHands(datagram);
   if (datagram.sender != con_client_ip) return;
   if (!AsksToConnect(datagram)) return OnClientMessage(datagram.payload);
+  link_sender_->ConnectedWithClient_ = false;
   EndSession();
   ShakeHands(datagram);
 }
 
+// While the reply is pending, the one who asked last is already heard as the client.
 void LinkReceiver::ShakeHands(const Datagram& datagram) {
-  if (AsksToConnect(datagram)) {
-    link_sender_->ConnectedWithClient_ = sendSuccessMessage_ = true;
-    ClientIP_ = datagram.sender;
-  } else if (link_sender_->ConnectedWithClient_ && datagram.sender == ClientIP_ && ConfirmsHandshake(datagram)) {
+  const bool asks = AsksToConnect(datagram);
+  if (asks) ClientIP_ = datagram.sender;
+  if (!link_sender_->ConnectedWithClient_) {
+    OnUnlinked();
+    if (asks) link_sender_->ConnectedWithClient_ = sendSuccessMessage_ = true;
+    return;
+  }
+  if (datagram.sender != ClientIP_) return;
+  if (ConfirmsHandshake(datagram)) {
     sendSuccessMessage_ = false;
     con_client_ip = ClientIP_;
-    return OnClientMessage(datagram.payload);
   }
-  OnUnlinked();
+  OnClientMessage(datagram.payload);
 }
 
 void LinkReceiver::OnApplicationPause(bool paused) {

@@ -55,9 +55,9 @@ class LinkReceiver : public Component {
   // One frame's work: the handshake's reply, and at most one datagram.
   void Serve();
 
-  // A datagram came while no client was confirmed.
+  // A datagram came while no client had asked to connect.
   virtual void OnUnlinked() = 0;
-  // The confirmed client has spoken; its confirmation is the first such message.
+  // The client has spoken, whether its handshake is still pending or done.
   virtual void OnClientMessage(const std::string& message) = 0;
   // The client starts afresh, or the application has come back.
   virtual void EndSession() = 0;

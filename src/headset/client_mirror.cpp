@@ -1,5 +1,7 @@
 #include "headset/client_mirror.h"
 
+#include <limits>
+
 #include "headset/ball_strip.h"
 #include "headset/dot_ball_view.h"
 #include "headset/game_data.h"
@@ -23,6 +25,7 @@ constexpr int kFourLine = 3;
 constexpr int kSixLine = 4;
 // The client does not say who took a catch.
 constexpr int kCatchingFielder = 2;
+constexpr int kUnbounded = std::numeric_limits<int>::max();
 
 // Whether the counter has grown; if so it takes the new value.
 bool Grows(int& counter, int received) {
@@ -53,11 +56,11 @@ void ClientMirror::Apply(const WireFields& message) {
   message.Integer(kSequence);
   GetPositionAndrotations(message);
   CheckGameStarted(message.Flag(kStarted));
-  CheckBallReadCount(message.Counter(kBallsReadied));
+  CheckBallReadCount(message.Counter(kBallsReadied, applied_.BallReadyCount_, kUnbounded));
   SetBallPitchPosition(message.Vector(kPitchingPoint));
   SetSpeedOfBall(message);
   if (!message.Raw(kBallHit).empty()) SetBallData(WireFields(message.Raw(kBallHit), '_'));
-  CheckReset(message.Counter(kResets));
+  CheckReset(message.Counter(kResets, applied_.ResetCounter_, kUnbounded));
   SetOtherThings(WireFields(message.Raw(kScore), '_'));
   for (int spare = kFirstSpare; spare < kSwingMagnitude; ++spare) message.Decimal(spare);
   manager().links->batsman_->magnitude_ = message.Measure(kSwingMagnitude);
@@ -88,17 +91,16 @@ void ClientMirror::SetSpeedOfBall(const WireFields& message) {
   manager().links->setDataUI_->links->BallSpeed_->text = message.PlainText(GameDataMessage::kSpeedText);
 }
 
-// The counter moves only once the whole record has been read, so a damaged one is made good by its repeat.
+// The contact is used up once its counter has been read: if the rest of the record is damaged, the stroke is lost
+// rather than played late from a message that has moved on.
 void ClientMirror::SetBallData(const WireFields& hit) {
   using namespace BallHitRecord;
-  const int balls_played = hit.Counter(kBallsPlayed);
-  if (balls_played <= applied_.BallsPlayedCounter_) return;
+  const int balls_played = hit.Counter(kBallsPlayed, applied_.BallsPlayedCounter_, kUnbounded);
+  if (!Grows(applied_.BallsPlayedCounter_, balls_played)) return;
   const Vec3 contact = hit.Measures(kContactPoint);
   hit.Measures(kForceDirection);
   const Vec3 bat_angles = hit.Measures(kBatAngles);
-  const float force = hit.Measure(kForce);
-  applied_.BallsPlayedCounter_ = balls_played;
-  manager().links->batsman_->CreateMyNewBall(contact, bat_angles, force);
+  manager().links->batsman_->CreateMyNewBall(contact, bat_angles, hit.Measure(kForce));
 }
 
 void ClientMirror::CheckReset(int resets) {
@@ -121,44 +123,57 @@ void ClientMirror::SetOtherThings(const WireFields& score) {
   ApplyDismissalsAndOver(score);
 }
 
+// None of these takes effect unless all of them can be: each may only have grown, and the wickets and the balls must
+// fit in one innings of this match.
 void ClientMirror::ApplyRunsAndBalls(const WireFields& score) {
   using namespace ScoreRecord;
-  // None of these takes effect unless all of them parse.
-  for (const Value value :
-       {kRuns, kWicketsFallen, kFours, kSixes, kBalls, kOvers, kDotBalls, kSingles, kTwos, kThrees}) {
-    score.Counter(value);
-  }
-  const auto grows = [&score](int& counter, Value value) { return Grows(counter, score.Counter(value)); };
+  GameManagerHTC& innings = manager();
+  const int runs = score.Counter(kRuns, innings.CountScore_, kUnbounded);
+  const int wickets = score.Counter(kWicketsFallen, innings.TotalWcketsFall_, GameManagerHTC::kWickets);
+  const int fours = score.Counter(kFours, applied_.CountFours_, kUnbounded);
+  const int sixes = score.Counter(kSixes, applied_.CountSixes_, kUnbounded);
+  const int overs = score.Counter(kOvers, innings.CountOvers_, innings.TotalOvers_);
+  // Of this over, so it goes down when an over ends; once the last over is complete there are none.
+  const int balls = score.Counter(kBalls, 0, overs < innings.TotalOvers_ ? GameManagerHTC::kBallsInOver : 0);
+  const int dots = score.Counter(kDotBalls, applied_.CountDotsBalls_, kUnbounded);
+  const int singles = score.Counter(kSingles, applied_.CountSingles_, kUnbounded);
+  const int twos = score.Counter(kTwos, applied_.CountDoubles_, kUnbounded);
+  const int threes = score.Counter(kThrees, applied_.CountTriples, kUnbounded);
 
-  if (score.Counter(kRuns) > manager().CountScore_) {
-    if (grows(applied_.WideBallCounter_, kWides)) CallWide(score.Raw(kWideSide));
-    manager().CountScore_ = score.Counter(kRuns);
+  if (runs > innings.CountScore_) {
+    if (Grows(applied_.WideBallCounter_, score.Counter(kWides, applied_.WideBallCounter_, kUnbounded))) {
+      CallWide(score.Raw(kWideSide));
+    }
+    innings.CountScore_ = runs;
   }
   // Before the wicket, which moves the strip on to this ball: the message that first counted it may have been lost.
-  manager().CountBalls_ = score.Counter(kBalls);
-  if (score.Counter(kWicketsFallen) > manager().TotalWcketsFall_) LoseWicket(score.Counter(kWicketsFallen));
-  if (grows(applied_.CountFours_, kFours)) ScoreBoundary(UmpireDecision::Four);
-  if (grows(applied_.CountSixes_, kSixes)) ScoreBoundary(UmpireDecision::Six);
-  grows(manager().CountOvers_, kOvers);
-  if (grows(applied_.CountDotsBalls_, kDotBalls)) links->dot_ball_view->Show();
-  if (grows(applied_.CountSingles_, kSingles)) ScoreRuns(1);
-  if (grows(applied_.CountDoubles_, kTwos)) ScoreRuns(2);
-  if (grows(applied_.CountTriples, kThrees)) ScoreRuns(3);
+  innings.CountBalls_ = balls;
+  if (wickets > innings.TotalWcketsFall_) LoseWicket(wickets);
+  if (Grows(applied_.CountFours_, fours)) ScoreBoundary(UmpireDecision::Four);
+  if (Grows(applied_.CountSixes_, sixes)) ScoreBoundary(UmpireDecision::Six);
+  Grows(innings.CountOvers_, overs);
+  if (Grows(applied_.CountDotsBalls_, dots)) links->dot_ball_view->Show();
+  if (Grows(applied_.CountSingles_, singles)) ScoreRuns(1);
+  if (Grows(applied_.CountDoubles_, twos)) ScoreRuns(2);
+  if (Grows(applied_.CountTriples, threes)) ScoreRuns(3);
 }
 
 void ClientMirror::ApplyDismissalsAndOver(const WireFields& score) {
   using namespace ScoreRecord;
   const GameManagerHTC::Links& match = *manager().links;
-  if (Grows(applied_.WicketOutBatsmen_, score.Counter(kBowled))) match.bowler_->WicketOutFunction();
-  if (Grows(applied_.BowlerCatchOutCount_, score.Counter(kBowlerCatches))) {
+  const auto grows = [&score](int& counter, Value value, int most) {
+    return Grows(counter, score.Counter(value, counter, most));
+  };
+  if (grows(applied_.WicketOutBatsmen_, kBowled, GameManagerHTC::kWickets)) match.bowler_->WicketOutFunction();
+  if (grows(applied_.BowlerCatchOutCount_, kBowlerCatches, GameManagerHTC::kWickets)) {
     match.setDataUI_->TurnOnDesiredCamera(SetDataOnUI::kPlayView);
     match.bowler_->OutFunc();
   }
-  if (Grows(applied_.FielderCatchCount, score.Counter(kFielderCatches))) {
+  if (grows(applied_.FielderCatchCount, kFielderCatches, GameManagerHTC::kWickets)) {
     match.setDataUI_->TurnOnDesiredCamera(SetDataOnUI::kPlayView);
     match.FieldManager_->links->AllFielders_.at(kCatchingFielder)->CatchOut();
   }
-  if (Grows(applied_.OverChangedCounter_, score.Counter(kOversChanged))) manager().OverChangedFunc();
+  if (grows(applied_.OverChangedCounter_, kOversChanged, manager().TotalOvers_)) manager().OverChangedFunc();
 }
 
 void ClientMirror::CallWide(std::string_view side) {

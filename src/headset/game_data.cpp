@@ -64,6 +64,13 @@ int WireFields::Counter(int index) const {
   return count;
 }
 
+int WireFields::Counter(int index, int least, int most) const {
+  const int count = Counter(index);
+  if (count < least) RejectField(index, "has gone down");
+  if (count > most) RejectField(index, "is out of reach");
+  return count;
+}
+
 // Read at double width, so that a number too tiny for a float is zero rather than an error.
 float WireFields::Decimal(int index) const {
   const double number = NumberInField<double>(Raw(index), index);

@@ -88,6 +88,8 @@ class WireFields {
   int Integer(int index) const;
   // An integer of 0 or more.
   int Counter(int index) const;
+  // A count that cannot have gone below `least`, nor past `most`; any other is as bad as one that does not parse.
+  int Counter(int index, int least, int most) const;
   // Any finite number.
   float Decimal(int index) const;
   // A length, speed, angle or force: small enough for products of them to stay finite.

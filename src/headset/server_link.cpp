@@ -98,7 +98,10 @@ void UdpReceiverServer::TendPingDisplay() {
     ping_text = display->Get<Text>();
     SwitchPingDisplay(true);
   }
-  if (!confirmed() || !mainMenu_->links->status.light_is_green()) ping_text->text.clear();
+  if ((!sender_->ConnectedWithClient_ || !mainMenu_->links->status.light_is_green()) && !ping_text->text.empty()) {
+    ping_text->text.clear();
+    ping_text->color = kPureRed;
+  }
 
   if (input().Held(Key::Escape)) ping_on_off_time += frame_time();
   if (ping_on_off_time <= kPingToggleHold) return;
@@ -115,8 +118,10 @@ void UdpReceiverServer::SwitchPingDisplay(bool on) {
   ping_text->text = "1000ms";
 }
 
+// Pings start with a client's request. Before its first confirmation they have nowhere to go, and the display shows
+// the time waited.
 void UdpReceiverServer::SendPing() {
-  if (!mainMenu_ || !confirmed()) return;
+  if (!mainMenu_ || (!sender_->ConnectedWithClient_ && !mainMenu_->links->status.light_is_green())) return;
   ping_num = (ping_num + 1) % kPingNumbers;
   time_send = engine().time();
   ping_start = true;

@@ -1,3 +1,6 @@
+#include <functional>
+#include <tuple>
+
 #include "headset/client_mirror.h"
 #include "headset/game_data.h"
 #include "headset/headset_match.h"
@@ -215,6 +218,74 @@ TEST(Mirror, TheMenuTakesBackTheSettingsMessageThatItSends) {
   EXPECT_EQ(client.game.TextOf("ModeTxt"), "PRO");
 }
 
+TEST(Mirror, ImpossibleCountersChangeNothing) {
+  ScriptedClient client;
+  StartMatch(client, 2, 20);
+  client.BowlAndReset("14");
+  const auto shown = [&client] {
+    return std::tuple(client.game.TextOf("TotalScore_"), client.game.TextOf("TotalOversText"),
+                      client.game.TextOf("HighScoreText_"), StripOf(client), WagonWheelOf(client).size());
+  };
+  const auto before = shown();
+  EXPECT_EQ(before, std::tuple("5-0", "0.2 OVERS", "Target 20 Runs in 10 Balls, 10 Wickets", "14____", 2u));
+
+  // Each message also hits a six, which must not count once a counter before or beside it is impossible.
+  ClientState six = client.state;
+  six.runs += 6;
+  ++six.sixes;
+  ++six.balls;
+  const std::pair<const char*, std::function<void(ClientState&)>> kImpossible[] = {
+      {"999 wickets", [](ClientState& state) { state.wickets = 999; }},
+      {"a seventh ball in the over", [](ClientState& state) { state.balls = 7; }},
+      {"a third over of two", [](ClientState& state) { state.overs = 3; }},
+      {"a ball after the last over", [](ClientState& state) { state.overs = 2; }},
+      {"fewer runs", [](ClientState& state) { state.runs = 4; }},
+      {"fewer singles", [](ClientState& state) { state.singles = 0; }},
+      {"fewer balls readied", [](ClientState& state) { --state.readied; }},
+      {"fewer resets", [](ClientState& state) { --state.resets; }},
+      {"fewer strokes", [](ClientState& state) { state.hit.front() = '1'; }},
+  };
+  for (const auto& [impossible, make] : kImpossible) {
+    ClientState state = six;
+    make(state);
+    client.Say(state.Message());
+    client.Say(state.Message());
+    client.game.Wait(1);
+    EXPECT_EQ(shown(), before) << impossible;
+  }
+
+  client.state = six;
+  client.Tell();
+  EXPECT_EQ(client.game.TextOf("TotalScore_"), "11-0");
+}
+
+// How the client words a dismissal or a speed is its own affair.
+TEST(Mirror, GameDataHoldingTheWordsOfARequestLeavesTheMatchGoing) {
+  ScriptedClient client;
+  StartMatch(client, 2, 20);
+  const Ref<Object> manager = SceneOf(client).Find("GameManager");
+  client.state.how_out = "SCooped Successfull";
+  client.BowlAndReset("W4");
+  EXPECT_TRUE(manager);
+  EXPECT_EQ(client.game.TextOf("TotalScore_"), "4-1");
+  EXPECT_THAT(client.Hear(), testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each("GPD/1/1")));
+}
+
+TEST(Mirror, ADamagedStrokeIsLostAndTheNextIsPlayed) {
+  ScriptedClient client;
+  StartMatch(client, 2, 20);
+  ++client.state.readied;
+  client.Tell(4.2f);
+  client.state.hit = "1_0_1_6.8_0_0_-1_90_x_0_30";
+  client.Tell();
+  client.state.hit = "1_0_1_6.8_0_0_-1_90_0_0_30";
+  client.Tell();
+  EXPECT_FALSE(SceneOf(client).Find("Ball Played(Clone)"));
+  client.state.hit.front() = '2';
+  client.Tell();
+  EXPECT_TRUE(SceneOf(client).Find("Ball Played(Clone)"));
+}
+
 TEST(Mirror, SurvivesDamagedMessagesAndAFlood) {
   ScriptedClient client;
   StartMatch(client, 5, 20);
@@ -227,13 +298,6 @@ TEST(Mirror, SurvivesDamagedMessagesAndAFlood) {
     }
   }
   EXPECT_EQ(client.game.TextOf("TotalScore_"), "0-0");
-
-  client.state.balls = 999;
-  for (int dot = 0; dot < 2; ++dot) {
-    ++client.state.dots;
-    client.Tell();
-  }
-  EXPECT_EQ(StripOf(client), "._____");
 
   UdpPeer stranger(3, kServerPort);
   for (int i = 0; i < 2000; ++i) (i % 2 ? stranger : client.peer).Send(std::string(1000, 'G'));

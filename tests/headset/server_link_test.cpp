@@ -1,6 +1,8 @@
 #include "core/sounds.h"
+#include "frontend/link_status.h"
 #include "headset/scripted_client.h"
 #include "match/match_settings.h"
+#include "platform/ui/widget.h"
 #include "presentation/headset_commentary.h"
 
 namespace wickora {
@@ -82,6 +84,37 @@ TEST(MirrorLink, ARestartADisconnectAndAResumeEachGoBackToTheMenu) {
   EXPECT_THAT(client.peer.Received(), Contains("Disconnect"));
   client.game.engine().SetApplicationPaused(false);
   expect_new_menu();
+}
+
+// Whoever has asked is heard as the client from then on, though the settings wait for the handshake's end.
+TEST(MirrorLink, AClientThatHasAskedIsConnectedAndTimedBeforeItConfirms) {
+  ScriptedClient client;
+  client.StartLink();
+  client.Say("SC");
+  EXPECT_EQ(client.game.TextOf("OculusConnectionText_"), "Not Connected");
+  client.Say("idle");
+  EXPECT_EQ(client.game.TextOf("OculusConnectionText_"), "Connected");
+  EXPECT_EQ(client.game.TextOf("Ping Text"), "0ms");
+  client.Tap({Key::Return});
+  client.Say("Successfull");
+  EXPECT_THAT(client.Hear(), Streams("GPD/1/0"));
+
+  const Text& ping = *client.game.engine().scene().Find("Ping Text")->Get<Text>();
+  client.Say("GamePaused");
+  client.game.Step();
+  EXPECT_TRUE(ping.text.empty());
+  EXPECT_EQ(ping.color, kPureRed);
+
+  // Asking again starts the handshake over, and the pings go on to the client meanwhile.
+  client.Say("SC");
+  client.game.Wait(1.2f);
+  client.Say("idle");
+  client.Tap({Key::Return});  // Escape would quit from the menu.
+  client.game.input().ReportKey(Key::Escape, true);
+  client.game.Wait(10.2f);
+  client.game.input().ReportKey(Key::Escape, false);
+  ASSERT_TRUE(client.game.StepUntil([&] { return std::ranges::count(client.peer.Received(), "ping_1") > 0; }, 2));
+  EXPECT_THAT(client.Hear(0.5f), Contains("Success"));
 }
 
 TEST(MirrorLink, HoldingEscapeStartsPingsWhoseEchoesAreTimed) {
