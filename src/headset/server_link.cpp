@@ -23,12 +23,13 @@ std::string PingMessage(int number) { return fmt::format("ping_{}", number); }
 
 void ServerSender::OnPhysicsStep() {
   const UdpReceiverServer& receiver = *links->reciever_;
-  if (!receiver.mainMenu_ || !receiver.confirmed()) return;
+  if (!receiver.mainMenu_ || !ConnectedWithClient_) return;
   const GameManagerHTC& manager = *receiver.mainMenu_->links->gameManager_;
   const auto& panels = manager.links->GamePlayPanels_;
   if (panels[GameManagerHTC::kCardPanel]->showing()) return;
 
-  if (!GoToGamePlay_ && panels[GameManagerHTC::kMenuPanel]->showing() && StreamIsDue()) {
+  // The settings wait for the handshake's end; a game prepared meanwhile is announced at once.
+  if (receiver.confirmed() && !GoToGamePlay_ && panels[GameManagerHTC::kMenuPanel]->showing() && StreamIsDue()) {
     SendMessage(MatchSettingsMessage(keys::kMyTeam, keys::kOpponentTeam, receiver.gameEndCount),
                 receiver.con_client_ip);
   }
