@@ -251,6 +251,9 @@ TEST_F(TvLink, TheHandshakeOpensTheHeadsetRowAgainAfterADisconnect) {
     EXPECT_THAT(Hear(), IsEmpty());
     EXPECT_FALSE(game.CanPress("ForwardBtn_"));
     Say("SC");
+    Say("Disconnect");  // A client that leaves before it confirms is no longer told that it may.
+    EXPECT_THAT(Hear(), IsEmpty());
+    Say("SC");
     EXPECT_THAT(Hear(), Streams("Success"));
     Say("Successfull");
     EXPECT_THAT(Hear(), Streams("MD/5/3/1/Easy/0/0/0/1"));
