@@ -60,13 +60,16 @@ void LinkReceiver::RepeatSuccess() {
   link_sender_->SendMessage("Success", ClientIP_);
 }
 
+// The client that has once confirmed starts afresh at each request, even one it repeats while the new handshake is
+// pending.
 void LinkReceiver::Handle(const Datagram& datagram) {
+  if (!con_client_ip.empty() && datagram.sender == con_client_ip && AsksToConnect(datagram)) {
+    link_sender_->ConnectedWithClient_ = false;
+    EndSession();
+    return ShakeHands(datagram);
+  }
   if (!confirmed()) return ShakeHands(datagram);
-  if (datagram.sender != con_client_ip) return;
-  if (!AsksToConnect(datagram)) return OnClientMessage(datagram.payload);
-  link_sender_->ConnectedWithClient_ = false;
-  EndSession();
-  ShakeHands(datagram);
+  if (datagram.sender == con_client_ip) OnClientMessage(datagram.payload);
 }
 
 // While the reply is pending, the one who asked last is already heard as the client.

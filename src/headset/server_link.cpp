@@ -23,12 +23,13 @@ std::string PingMessage(int number) { return fmt::format("ping_{}", number); }
 
 void ServerSender::OnPhysicsStep() {
   const UdpReceiverServer& receiver = *links->reciever_;
-  if (!receiver.mainMenu_ || !receiver.confirmed()) return;
+  if (!receiver.mainMenu_ || !ConnectedWithClient_) return;
   const GameManagerHTC& manager = *receiver.mainMenu_->links->gameManager_;
   const auto& panels = manager.links->GamePlayPanels_;
   if (panels[GameManagerHTC::kCardPanel]->showing()) return;
 
-  if (!GoToGamePlay_ && panels[GameManagerHTC::kMenuPanel]->showing() && StreamIsDue()) {
+  // The settings wait for the handshake's end; a game prepared meanwhile is announced at once.
+  if (receiver.confirmed() && !GoToGamePlay_ && panels[GameManagerHTC::kMenuPanel]->showing() && StreamIsDue()) {
     SendMessage(MatchSettingsMessage(keys::kMyTeam, keys::kOpponentTeam, receiver.gameEndCount),
                 receiver.con_client_ip);
   }
@@ -73,11 +74,11 @@ void UdpReceiverServer::OnClientMessage(const std::string& message) {
   }
 }
 
+// The panels are the match's: the result stays up once the game is over, and before any game the menu stays.
 void UdpReceiverServer::SetClientPaused(bool paused) {
-  GameManagerHTC& manager = *mainMenu_->links->gameManager_;
-  if (manager.GameOver_) return;
   ShowLive(!paused);
-  if (!manager.set_up()) return;
+  GameManagerHTC& manager = *mainMenu_->links->gameManager_;
+  if (manager.GameOver_ || !manager.set_up()) return;
   manager.links->GamePlayPanels_[GameManagerHTC::kPlayPanel]->SetActive(!paused);
   manager.links->GamePlayPanels_[GameManagerHTC::kCardPanel]->SetActive(paused);
   manager.links->stats_->GamePaused();

@@ -125,22 +125,31 @@ TEST_F(HeadsetMenu, BadStoredValuesReadAsTheDefaults) {
   EXPECT_EQ(game.TextOf("MainMenuTeam1Text_"), "AFG");
 }
 
-TEST_F(HeadsetMenu, TheBatConnectsAgainAfterADisconnectAndTheCompanionHearsOfIt) {
+// The bat's disconnect is the last news the companion hears, though it stays paired and obeyed.
+TEST_F(HeadsetMenu, TheBatConnectsAgainAfterADisconnectThatSilencesTheCompanion) {
   PairCompanion();
-  for (int round = 0; round < 2; ++round) {
+  game.engine().SetApplicationPaused(true);
+  game.engine().SetApplicationPaused(false);
+  EXPECT_EQ(companion.Received(), std::vector<std::string>(4, "BatNotConnected"));
+  const std::vector<std::string> news_of_rounds[] = {{"BatConnected", "BatNotConnected"}, {"BatNotConnected"}};
+  for (const std::vector<std::string>& news : news_of_rounds) {
     Say(bat, "Wickora bat");
     Say(bat, "Wickora bat");
     EXPECT_EQ(game.TextOf("ConnectStatusText_"), "CONNECTED");
     game.Press("DisconnectBtn_");
     EXPECT_EQ(game.TextOf("ConnectStatusText_"), "NOT CONNECTED");
     EXPECT_THAT(bat.Received(), ElementsAre("Acknowledge", "Disconnect"));
-    EXPECT_THAT(companion.Received(), ElementsAre("BatConnected", "BatNotConnected"));
+    EXPECT_EQ(companion.Received(), news);
   }
+
+  Say(companion, "Data/3/5/1/0/1/1");
+  EXPECT_EQ(Choices(), "3 5 1 1 0 Hard");
+  Say(companion, "Bailmate");
   game.engine().SetApplicationPaused(true);
   game.engine().SetApplicationPaused(false);
-  EXPECT_EQ(companion.Received(), std::vector<std::string>(4, "BatNotConnected"));
+  EXPECT_THAT(companion.Received(), IsEmpty());
   game.Quit();
-  EXPECT_THAT(companion.Received(), testing::Contains("Quit"));
+  EXPECT_THAT(companion.Received(), ElementsAre("Quit"));
 }
 
 TEST_F(HeadsetMenu, AHitOnTheMiddleVibratesTheBatForTwoSeconds) {

@@ -7,6 +7,7 @@
 #include "headset/mirror_settings.h"
 #include "headset/screen_effects.h"
 #include "headset/scripted_client.h"
+#include "headset/server_link.h"
 #include "match/opponent_bowlers.h"
 #include "platform/render/ribbons.h"
 
@@ -186,6 +187,8 @@ TEST(Mirror, EachWayOfEndingShowsOneResultAndReturnsToThePlayItem) {
     client.Tell(4);
     ++client.state.readied;
     client.Tell(9);
+    client.Say("GamePaused");
+    EXPECT_FALSE(SceneOf(client).Find<UdpReceiverServer>()->isPause_);
     client.Say("GameResume");
     EXPECT_EQ(client.game.TextOf("BelowMessageText_"), result);
     EXPECT_TRUE(SceneOf(client).Find("ResultView"));

@@ -117,6 +117,28 @@ TEST(MirrorLink, AClientThatHasAskedIsConnectedAndTimedBeforeItConfirms) {
   EXPECT_THAT(client.Hear(0.5f), Contains("Success"));
 }
 
+// The confirmed client starts afresh at each request, even one it repeats before its new handshake ends; meanwhile
+// the settings wait, but a game prepared for it is announced.
+TEST(MirrorLink, EveryRequestOfTheConfirmedClientStartsAfresh) {
+  ScriptedClient client;
+  client.Connect();
+  client.Say("SC");
+  client.game.Wait(1.2f);
+  client.Say("idle");
+  client.Tap({Key::Return});
+  EXPECT_THAT(client.Hear(0.5f),
+              testing::AllOf(Contains("GPD/1/0"), Contains("Success"), Each(testing::AnyOf("GPD/1/0", "Success"))));
+
+  const Ref<Object> menu = client.game.engine().scene().Find("Ping Text");
+  ASSERT_TRUE(menu);
+  client.Say("SC");
+  client.game.Wait(1.2f);
+  EXPECT_FALSE(menu);
+  EXPECT_THAT(client.Hear(0.5f), Streams("Success"));
+  client.Say("Successfull");
+  EXPECT_THAT(client.Hear(0.5f), Streams("MD/1/5/5/Easy/1/1/0/1"));
+}
+
 TEST(MirrorLink, HoldingEscapeStartsPingsWhoseEchoesAreTimed) {
   ScriptedClient client;
   client.Connect();
@@ -228,6 +250,9 @@ TEST_F(TvLink, TheHandshakeOpensTheHeadsetRowAgainAfterADisconnect) {
     game.Step(2);
     EXPECT_THAT(Hear(), IsEmpty());
     EXPECT_FALSE(game.CanPress("ForwardBtn_"));
+    Say("SC");
+    Say("Disconnect");  // A client that leaves before it confirms is no longer told that it may.
+    EXPECT_THAT(Hear(), IsEmpty());
     Say("SC");
     EXPECT_THAT(Hear(), Streams("Success"));
     Say("Successfull");

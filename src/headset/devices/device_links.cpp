@@ -73,13 +73,12 @@ void UdpReceiver_::Handle(const Datagram& datagram) {
 }
 
 void UdpReceiverAPP::Handle(const Datagram& datagram) {
-  CommunicationManagerAPP& companion = *communicationManager;
-  if (!companion.Connected_ && Mentions(datagram.payload, "Bailmate")) Pair(datagram.sender);
-  if (companion.Connected_ && datagram.sender == companion.ip_) Obey(datagram.payload);
+  if (!Connected_ && Mentions(datagram.payload, "Bailmate")) Pair(datagram.sender);
+  if (Connected_ && datagram.sender == communicationManager->ip_) Obey(datagram.payload);
 }
 
 void UdpReceiverAPP::Pair(const std::string& address) {
-  communicationManager->Connected_ = true;
+  Connected_ = communicationManager->Connected_ = true;
   communicationManager->ip_ = address;
   communicationManager->SendMessage("ConnectIT");
   if (bat_->Connected_) communicationManager->SendMessage("BatConnected");

@@ -50,9 +50,9 @@ class CommunicationManagerAPP final : public DeviceSender {
  public:
   using DeviceSender::DeviceSender;
 
-  bool Connected_ = false;
+  bool Connected_ = false;  // The game's senders speak to the companion; the menu's bat disconnect silences them.
 
-  // Says nothing before the companion has been found.
+  // Says nothing while the senders are silenced, or before the companion has been found.
   void Tell(std::string_view message);
 
   void OnApplicationPause(bool /*paused*/) override { Tell("BatNotConnected"); }
@@ -99,13 +99,13 @@ class UdpReceiverAPP final : public DeviceReceiver {
  public:
   UdpReceiverAPP(CommunicationManagerAPP& companion, UdpReceiver_& bat) : communicationManager(companion), bat_(bat) {}
 
+  bool Connected_ = false;  // The companion has been found; it stays paired for the run, and is obeyed.
+
   void OnApplicationPause(bool /*paused*/) override { communicationManager->Tell("BatNotConnected"); }
 
  private:
   int listenPort() const override { return communicationManager->udpPort; }
-  std::string PairedAddress() const override {
-    return communicationManager->Connected_ ? communicationManager->ip_ : "";
-  }
+  std::string PairedAddress() const override { return Connected_ ? communicationManager->ip_ : ""; }
   void Handle(const Datagram& datagram) override;
   void Pair(const std::string& address);
   void Obey(const std::string& text);

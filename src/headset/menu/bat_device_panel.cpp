@@ -45,6 +45,7 @@ void BatDevicePanel::ShowNewBat() {
 
 void BatDevicePanel::DisconnectFunc() {
   if (!std::exchange(links->receiver->Connected_, false)) return;
+  links->companion->Connected_ = false;
   ShowConnection();
   links->bat->SendMessage("Disconnect");
   links->companion->SendMessage("BatNotConnected");
