@@ -178,6 +178,7 @@ void PlayWholeMatch(TwoPlayers& players) {
   const Driver* batted_first = players.batter;
   const int total = PlayInnings(players);
   EXPECT_THAT(*players.guest.TextOf("ScoreWithOvers_"), testing::EndsWith("in 2 OVERS"));
+  for (Driver* game : {&players.host, &players.guest}) EXPECT_EQ(game->TextOf("Target_"), "Yet To Bat.");
   players.Await([&] { return players.host.scene() == "Multiplayer" && players.guest.scene() == "Multiplayer"; },
                 {"ContinueBtnPausePanel_", "PlayerNames_4", "PlayerNames_4", "MoveNextScene_"});
   const int reply = PlayInnings(players);
