@@ -2,6 +2,7 @@
 
 #include "art/props.h"
 #include "bowling/ball_templates.h"
+#include "bowling/computer_bowler.h"
 #include "core/ground.h"
 #include "core/settings_keys.h"
 #include "duel/bowling_device.h"
@@ -275,12 +276,13 @@ TEST(TwoDevices, TheBowlerGathersAReturnCatchThatOnlyTheBowlingDeviceSees) {
   const BallTemplates balls = MakeBallTemplates({.judge = &device, .dress = AddBallLook});
   scene.Spawn(balls.struck, bowler.position() + Vec3(0, 0.7f, 8)).Get<Body>()->SetVelocity({0, 1.2f, -25});
 
+  const Object& ball_in_his_hand = *scene.Find<BallThrowScript>()->links->FakeBall_;
   bool gathered = false, in_hand = false;
-  while (!players.bowler->CanPress("ReadyBtn_")) {
-    players.Step();
+  players.Await([&] {
     gathered |= bowler.Get<Animator>()->IsIn("Pick");
-    in_hand |= gathered && device.DeliveryUnderWay() && !BallInPlay(scene);
-  }
+    in_hand |= gathered && device.DeliveryUnderWay() && !BallInPlay(scene) && ball_in_his_hand.active();
+    return players.bowler->CanPress("ReadyBtn_");
+  });
   EXPECT_TRUE(gathered);
   EXPECT_TRUE(in_hand);
   EXPECT_THAT(*players.bowler->TextOf("TotalScore_"), testing::EndsWith("/0"));
