@@ -130,10 +130,12 @@ void BowlerFielding::BallPakro(BallScript& ball) {
   MoveTowardsTarget(ball.object(), state_.PickPoint_, kDrawIntoHands * frame_time());
   if (std::exchange(state_.Picking_, true)) return;
 
-  if (ball.countBallBounces_ > 0) {
-    cast.anim_->speed = kPickUpClipSpeed;
-    cast.anim_->Fire("Pick");
-    return;
+  if (ball.countBallBounces_ > 0) return PickUp();
+  // Where another device gives the batsman out, the catch is only the picture: he gathers the ball as from the ground,
+  // so that it is in his hand whether or not that device has him catch it.
+  if (!cast.manager_->HeedsReports()) {
+    cast.anim_->Fire("Catch");
+    return PickUp();
   }
   // Held at once, so that the ball cannot drop out of his hands while the wicket is celebrated.
   ball.object().Destroy();
@@ -141,6 +143,13 @@ void BowlerFielding::BallPakro(BallScript& ball) {
   cast.anim_->Fire("Catch");
   cast.manager_->PlayerGotOut(DismissalKind::CatchOutBowler);
   cast.manager_->SoundManagement(SoundCue::Roar);
+}
+
+// The clip's event takes the ball into his hand.
+void BowlerFielding::PickUp() {
+  Animator& anim = links->bowler->anim();
+  anim.speed = kPickUpClipSpeed;
+  anim.Fire("Pick");
 }
 
 void BowlerFielding::RunTowardsWicket(const BallScript& ball) {

@@ -53,6 +53,7 @@ class BowlerFielding final : public Component {
   // He catches a ball on the full, and otherwise picks it up, drawing it into his hands.
   void TakeBall(BallScript& ball);
   void BallPakro(BallScript& ball);
+  void PickUp();
   void RunTowardsWicket(const BallScript& ball);
   void RunTowards(Vec3 point, float speed);
   void Stand();

@@ -25,7 +25,8 @@ void MatchPanels::ShowInningsBreak() {
   links->pause.MainTextOnPausePanel_->text = links->manager->rules().innings_break_heading;
   links->pause.RestartBtnOnPausePanel_->Hide();
   links->pause.mainMenuBtn_->Hide();
-  links->pause.copy_->SetTheTarget();
+  // Two devices learn the target only as the innings are handed over.
+  if (!links->manager->rules().two_devices) links->pause.copy_->SetTheTarget();
 }
 
 void MatchPanels::Pause2Func(Panel panel) {
@@ -69,6 +70,7 @@ void MatchPanels::GameEndPanel_(MatchResult result, const Side* winner) {
 void MatchPanels::ContinueBtn() {
   if (panel_ == Panel::InningsBreak) {
     links->manager->NextButtonOnModeCompleted();
+    if (links->manager->rules().two_devices) links->pause.copy_->SetTheTarget();
     Leave(links->manager->rules().next_scene);
   } else if (panel_ == Panel::Pause) {
     panel_ = Panel::None;

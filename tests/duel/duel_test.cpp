@@ -1,10 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "art/props.h"
+#include "bowling/ball_templates.h"
+#include "bowling/computer_bowler.h"
 #include "core/ground.h"
 #include "core/settings_keys.h"
+#include "duel/bowling_device.h"
 #include "duel/lobby.h"
 #include "duel/lossy_relay.h"
 #include "match/match_settings.h"
+#include "platform/animation/animator.h"
+#include "platform/physics/body.h"
 #include "support/loopback.h"
 #include "support/test_game.h"
 
@@ -173,6 +179,7 @@ void PlayWholeMatch(TwoPlayers& players) {
   const Driver* batted_first = players.batter;
   const int total = PlayInnings(players);
   EXPECT_THAT(*players.guest.TextOf("ScoreWithOvers_"), testing::EndsWith("in 2 OVERS"));
+  for (Driver* game : {&players.host, &players.guest}) EXPECT_EQ(game->TextOf("Target_"), "Yet To Bat.");
   players.Await([&] { return players.host.scene() == "Multiplayer" && players.guest.scene() == "Multiplayer"; },
                 {"ContinueBtnPausePanel_", "PlayerNames_4", "PlayerNames_4", "MoveNextScene_"});
   const int reply = PlayInnings(players);
@@ -249,6 +256,36 @@ TEST(TwoDevices, TheBattingTutorialStillHoldsTheBallAfterTheBowlersPause) {
 
   players.batter->Swipe({640, 300}, {700, 300}, 1);
   players.Await([&] { return players.bowler->CanPress("ReadyBtn_"); });
+  EXPECT_EQ(BoardOf(players.host), BoardOf(players.guest));
+}
+
+// Only the batting device gives a batsman out. A return catch that the bowler takes here, where the batting device
+// has the ball pass the bat, is gathered as a pick-up and leaves the board as that device keeps it.
+TEST(TwoDevices, TheBowlerGathersAReturnCatchThatOnlyTheBowlingDeviceSees) {
+  TwoPlayers players(8);
+  players.StartTwoOverMatch();
+  players.batter->settings().SetInt(keys::kBattingDemo, 1);
+  players.bowler->Press("ReadyBtn_");
+  players.Await([&] { return players.bowler->Ball().has_value(); });
+  players.Step(Driver::kFramesPerSecond * 6 / 10);
+
+  Scene& scene = players.bowler->engine().scene();
+  BowlingDevice& device = *scene.Find<BowlingDevice>();
+  Object& bowler = *scene.Find("Bowler");
+  BallInPlay(scene)->object().Destroy();
+  const BallTemplates balls = MakeBallTemplates({.judge = &device, .dress = AddBallLook});
+  scene.Spawn(balls.struck, bowler.position() + Vec3(0, 0.7f, 8)).Get<Body>()->SetVelocity({0, 1.2f, -25});
+
+  const Object& ball_in_his_hand = *scene.Find<BallThrowScript>()->links->FakeBall_;
+  bool gathered = false, in_hand = false;
+  players.Await([&] {
+    gathered |= bowler.Get<Animator>()->IsIn("Pick");
+    in_hand |= gathered && device.DeliveryUnderWay() && !BallInPlay(scene) && ball_in_his_hand.active();
+    return players.bowler->CanPress("ReadyBtn_");
+  });
+  EXPECT_TRUE(gathered);
+  EXPECT_TRUE(in_hand);
+  EXPECT_THAT(*players.bowler->TextOf("TotalScore_"), testing::EndsWith("/0"));
   EXPECT_EQ(BoardOf(players.host), BoardOf(players.guest));
 }
 
