@@ -88,6 +88,7 @@ TEST_P(MirroredOver, IsTheSameHoweverOftenEachMessageArrives) {
   EXPECT_FALSE(SceneOf(client).Find("GameScene_"));
   EXPECT_EQ(client.game.TextOf("txtTotalScore"), "12/1");
   EXPECT_EQ(client.game.TextOf("txtBowlerName"), bowlers[bowlers.size() - 2]->Name_);
+  EXPECT_EQ(ManagerOf(client).CurrenBowlerData_->Name_, bowlers[bowlers.size() - 2]->Name_);
   EXPECT_EQ(StripOf(client), "______");
 
   client.Say("GamePaused");
@@ -164,6 +165,46 @@ TEST(Mirror, AnExtraIsMarkedAfterItsBallOnTheOverlayAndTheScoreCard) {
   for (int extra = 0; extra <= BallStrip::kExtraMarkers; ++extra)
     effects->ManageExtraBall(extra, fmt::format("{}", extra));
   EXPECT_EQ(MarksOf(overlay), "0 1 2 3 4");
+}
+
+// The card of the over's change follows an over's last ball when overs are left, and only then; the bowler stays, for
+// the over card has already named the next one.
+TEST(Mirror, TheOverlayFollowsAnOversLastBallWithItsChangeWhileOversAreLeft) {
+  ScriptedClient client;
+  StartMatch(client, 2, 20);
+  client.Tell();
+  ScreenEffects& effects = *SceneOf(client).Find<ScreenEffects>();
+  GameManagerHTC& manager = ManagerOf(client);
+  const std::shared_ptr<PlayerData_> bowler = manager.CurrenBowlerData_;
+  TestGame& game = client.game;
+  const auto showing = [&game](const char* name) { return [&game, name] { return game.engine().scene().Find(name); }; };
+  const auto hidden = [&showing](const char* name) { return [shown = showing(name)] { return !shown(); }; };
+
+  struct Case {
+    const char* ball;
+    int balls, overs;
+    const char* word;
+    bool changes_over;
+  };
+  const Case kCases[] = {
+      {"the sixth", 6, 0, "0", true},
+      {"after the over has changed", 0, 1, "0", true},
+      {"the third", 3, 0, "0", false},
+      {"after the last over", 0, 2, "0", false},
+      {"the sixth, a wide", 6, 0, "Wide", false},
+      {"the sixth, after its over", 6, 0, "Over", false},
+  };
+  for (const auto& [ball, balls, overs, word, changes_over] : kCases) {
+    manager.CountBalls_ = balls;
+    manager.CountOvers_ = overs;
+    effects.CreateEffect(ScreenEffects::kDotBall, word);
+    EXPECT_TRUE(game.StepUntil(showing("DotBallCard"), 1)) << ball;
+    EXPECT_EQ(game.TextOf("txtThisOver"), "This Over") << ball;
+    EXPECT_TRUE(game.StepUntil(hidden("DotBallCard"), 3)) << ball;
+    EXPECT_EQ(game.StepUntil(showing("OverChangeCard"), 2.5f), changes_over) << ball;
+    EXPECT_TRUE(game.StepUntil(hidden("screenEffect"), 4)) << ball;
+    EXPECT_EQ(manager.CurrenBowlerData_, bowler) << ball;
+  }
 }
 
 TEST(Mirror, ASixThatArrivesWithTheOverChangeIsCountedButStaysOutOfTheNewOver) {
