@@ -4,6 +4,7 @@
 #include "headset/client_mirror.h"
 #include "headset/game_data.h"
 #include "headset/headset_match.h"
+#include "headset/mirror_panels.h"
 #include "headset/mirror_settings.h"
 #include "headset/screen_effects.h"
 #include "headset/scripted_client.h"
@@ -257,6 +258,35 @@ TEST(Mirror, TheMenuTakesBackTheSettingsMessageThatItSends) {
   SceneOf(client).Find<MirrorSettings>()->UpdateMainMenuData("MD/5/1/3/Expert/0/2/0/1");
   EXPECT_THAT(client.Hear(), testing::Contains("MD/5/1/3/Expert/0/2/0/1"));
   EXPECT_EQ(client.game.TextOf("ModeTxt"), "PRO");
+}
+
+// A number beyond the tabs picks no label, and leaves the panes as they were.
+TEST(MirrorMenu, TheLeaderboardsTabsSwitchItsPanes) {
+  ScriptedClient client;
+  TestGame& game = client.game;
+  MirrorPanels& panels = *SceneOf(client).Find<MirrorPanels>();
+  const auto panes = [&game] {
+    return std::pair(game.engine().scene().Find("Panes") != nullptr,
+                     game.engine().scene().Find("setingPanel_") != nullptr);
+  };
+  const auto bold = [&panels] {
+    std::vector<bool> bold;
+    for (const Ref<Text>& label : panels.links->LeaderBoardUpperBarTexts_)
+      bold.push_back(label->weight == FontWeight::Bold);
+    return bold;
+  };
+  game.Press("ShowLeaderBoard");
+  EXPECT_EQ(panes(), std::pair(true, false));
+  game.Press("LeaderBoardMenuSelection4");
+  EXPECT_EQ(panes(), std::pair(false, true));
+  EXPECT_THAT(bold(), ElementsAre(false, false, false, false, true));
+  for (const int beyond : {5, -1}) {
+    panels.LeaderBoardMenuSelection(beyond);
+    EXPECT_EQ(panes(), std::pair(false, true)) << beyond;
+    EXPECT_THAT(bold(), testing::Each(false)) << beyond;
+  }
+  game.Press("LeaderBoardMenuSelection2");
+  EXPECT_EQ(panes(), std::pair(true, false));
 }
 
 TEST(Mirror, ImpossibleCountersChangeNothing) {
