@@ -4,12 +4,14 @@
 #include "headset/client_mirror.h"
 #include "headset/game_data.h"
 #include "headset/headset_match.h"
+#include "headset/mirror_menu.h"
 #include "headset/mirror_panels.h"
 #include "headset/mirror_settings.h"
 #include "headset/screen_effects.h"
 #include "headset/scripted_client.h"
 #include "match/opponent_bowlers.h"
 #include "platform/render/ribbons.h"
+#include "platform/ui/video_player.h"
 
 namespace wickora {
 namespace {
@@ -258,6 +260,31 @@ TEST(Mirror, TheMenuTakesBackTheSettingsMessageThatItSends) {
   SceneOf(client).Find<MirrorSettings>()->UpdateMainMenuData("MD/5/1/3/Expert/0/2/0/1");
   EXPECT_THAT(client.Hear(), testing::Contains("MD/5/1/3/Expert/0/2/0/1"));
   EXPECT_EQ(client.game.TextOf("ModeTxt"), "PRO");
+}
+
+TEST(MirrorMenu, OkWithNoClientHintsUnlessTheSceneSaysNotAndBackKeepsTheTrailerGoing) {
+  ScriptedClient client;
+  TestGame& game = client.game;
+  MainMenuManager& menu = *SceneOf(client).Find<MainMenuManager>();
+  client.StartLink();
+  const VideoPlayer& trailer = *SceneOf(client).Find<VideoPlayer>();
+  ASSERT_TRUE(trailer.playing());
+
+  client.Tap({Key::Return});
+  EXPECT_EQ(game.TextOf("OculusNotConnect"), "OCULUS NOT CONNECTED");
+  EXPECT_EQ(game.TextOf("HelpText_"), "OCULUS NOT CONNECTED");
+  game.Wait(3.1f);
+  EXPECT_FALSE(game.TextOf("HelpText_"));
+  menu.IndexOfLeaderBoard_ = MainMenuManager::kHintlessLeaderBoard;
+  client.Tap({Key::Return});
+  EXPECT_EQ(game.TextOf("OculusNotConnect"), "OCULUS NOT CONNECTED");
+  EXPECT_FALSE(game.TextOf("HelpText_"));
+
+  client.Tap({Key::Right, Key::Return});
+  EXPECT_EQ(menu.IndexOfMMSelectedButton_, MainMenuManager::kQuickGame);
+  EXPECT_TRUE(menu.links->MobileSelectionPanel->shown());
+  EXPECT_FALSE(menu.links->QuestPanelSelection->shown());
+  EXPECT_TRUE(trailer.playing());
 }
 
 // A number beyond the tabs picks no label, and leaves the panes as they were.
