@@ -146,6 +146,10 @@ void MainMenuManager::DetectMenuButton(bool up) {
 
 void MainMenuManager::StartQuestGamePlay() {
   if (IndexOfMMSelectedButton_ == kClientGame) return PlayForClient();
+  if (IndexOfMMSelectedButton_ == kBack) {
+    if (serverEnable()) ShowMobilePanel();
+    return;
+  }
   if (!links->TeamSelectionPanel_->shown()) return;
   switch (IndexOfMMSelectedButton_) {
     case kConnect:
@@ -154,8 +158,6 @@ void MainMenuManager::StartQuestGamePlay() {
       return QuickPlayFunc();
     case kQuit:
       return QuitApplication();
-    case kBack:
-      return backBtn();
   }
 }
 
@@ -174,11 +176,15 @@ void MainMenuManager::forwardBtn(int item) {
   SelectMenuButton(item);
 }
 
-void MainMenuManager::backBtn() {
+void MainMenuManager::ShowMobilePanel() {
   links->QuestPanelSelection->Hide();
   links->MobileSelectionPanel->Show();
-  PlayTrailer(false);
   SelectMenuButton(kQuickGame);
+}
+
+void MainMenuManager::backBtn() {
+  ShowMobilePanel();
+  PlayTrailer(false);
 }
 
 void MainMenuManager::ConnectHeadset() {
@@ -193,7 +199,7 @@ void MainMenuManager::PlayForClient() {
   offlineMode_ = false;
   if (!receiver.sender_->ConnectedWithClient_) {
     links->OculusNotConnect->text = kNoClientWords;
-    if (!game_under_way()) ActiveAndDeactivate();
+    if (!game_under_way() && IndexOfLeaderBoard_ != kHintlessLeaderBoard) ActiveAndDeactivate();
   } else if (!udpConnection_ || !receiver.isPause_) {
     return;
   } else if (!game_under_way()) {

@@ -76,6 +76,9 @@ class MainMenuManager final : public Component {
   Wiring<Links> links{this};
 
   int IndexOfMMSelectedButton_ = kMyTeam;
+  // A scene whose leaderboard index is kHintlessLeaderBoard keeps the hint that no client is linked to itself.
+  static constexpr int kHintlessLeaderBoard = 4;
+  int IndexOfLeaderBoard_ = 0;
   bool offlineMode_ = false;  // Show the play from the orbit camera instead of the player's eyes.
 
   bool udpConnection() const { return udpConnection_; }
@@ -91,6 +94,8 @@ class MainMenuManager final : public Component {
   // Prepares the client's game.
   void ActiveGamePlay();
   void QuitApplication();
+  // For a button: back to the mobile panel, where the trailer stops.
+  void backBtn();
 
   void OnStart() override;
   void OnFrame() override;
@@ -106,7 +111,8 @@ class MainMenuManager final : public Component {
   void ShowNetwork();
 
   void forwardBtn(int item);
-  void backBtn();
+  // On its quick game; the trailer plays on.
+  void ShowMobilePanel();
   void ConnectHeadset();
   void PlayForClient();
   void ActiveAndDeactivate();

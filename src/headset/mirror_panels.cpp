@@ -61,6 +61,7 @@ void MirrorPanels::LeaderBoardMenuSelection(int tab) {
     label->color = links->LeaderBoardSelctionColors_[selected];
     label->weight = selected ? FontWeight::Bold : FontWeight::Regular;
   }
+  if (tab < 0 || tab > kSettingsTab) return;  // No tab of that number: its label alone, if it has one, is picked.
   links->setingPanel_->Show(tab == kSettingsTab);
   links->leaderboard_panes->Show(tab != kSettingsTab);
   if (tab == kSettingsTab) links->menu->PlayTrailer(false);

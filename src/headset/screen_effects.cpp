@@ -4,10 +4,18 @@
 
 #include <algorithm>
 
+#include "core/settings_keys.h"
 #include "headset/headset_match.h"
+#include "platform/audio/audio_source.h"
+#include "platform/scene/engine.h"
+#include "platform/storage/stored_settings.h"
+#include "presentation/headset_commentary.h"
 
 namespace wickora {
 namespace {
+
+constexpr char kThisOver[] = "This Over";
+constexpr float kSecondsBeforeResetAfterWide = 3;
 
 Text& TextOfDisc(const Picture& disc) { return *disc.object().children().front()->Get<Text>(); }
 
@@ -21,6 +29,7 @@ void PlaceMark(Widget& mark, int place) {
 }  // namespace
 
 void ScreenEffects::OnStart() {
+  links->txtThisOver->text = kThisOver;
   links->txtTotalOvers->text = fmt::format("{} Overs Match", links->GameManager->TotalOvers_);
   UpdateScoreAgain();
   SetExtrasFalse();
@@ -70,19 +79,39 @@ Routine ScreenEffects::Flash(Event event, std::string word) {
 
   const GameManagerHTC& manager = *links->GameManager;
   const bool over_complete = manager.CountBalls_ == 0 || manager.CountBalls_ >= GameManagerHTC::kBallsInOver;
-  if (over_complete && manager.overs_left() && word != "Wide" && word != "Over") Run(FlashOverChange());
+  if (over_complete && manager.overs_left() && word != "Wide" && word != "Over") {
+    Run(FlashOverChange());
+  } else if (word == "Wide") {
+    After(kSecondsBeforeResetAfterWide, [this] { InstantReset(); });
+  } else {
+    InstantReset();
+  }
 }
 
-// Only the card: the bowler changes when the client says so.
+// Only the card: the manager has changed the bowler when the client's over changed, and the over card has named him.
 Routine ScreenEffects::FlashOverChange() {
   co_await Seconds{2};
   links->screenEffect->Show();
-  links->EventList_[kOverChange]->Show(links->GameManager->overs_left());
+  if (links->GameManager->CountOvers_ < engine().Shared<StoredSettings>().GetInt(keys::kTotalOvers)) {
+    links->EventList_[kOverChange]->Show();
+    links->txtThisOver->text = kThisOver;
+  }
   co_await Seconds{0.1f};
   UpdateScoreAgain();
   co_await Seconds{3};
   links->EventList_[kOverChange]->Hide();
   links->screenEffect->Hide();
+  After(0.6f, [this] { ResetBowler(); });
+}
+
+void ScreenEffects::InstantReset() {
+  Run(WaitForCommentary());
+  links->txtThisOver->text = kThisOver;
+}
+
+Routine ScreenEffects::WaitForCommentary() {
+  co_await Until([this] { return !links->GameManager->links->commentary_->AudioSource_->IsPlaying(); });
+  ResetBowler();
 }
 
 }  // namespace wickora

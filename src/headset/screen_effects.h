@@ -22,6 +22,7 @@ class ScreenEffects final : public Component {
     std::array<Link<Widget>, 2> EventList_;  // The cards, by Event.
     Link<Text> txtTotalScore;
     Link<Text> txtTotalOvers;
+    Link<Text> txtThisOver;  // Heads this over's balls.
     // This over's extras, in two rows of marks: the overlay's discs, each with its text, and the score card's texts.
     std::vector<Ref<Picture>> ExtraBalls;
     std::vector<Ref<Text>> ExtraBallsScoreCard;
@@ -35,6 +36,10 @@ class ScreenEffects final : public Component {
   // Takes away whatever shows or is about to, so that the next ball is seen clearly.
   void Dismiss();
   void UpdateScoreAgain();
+  // Ends a card: once the commentator has had his say, the overlay is ready for the next ball.
+  void InstantReset();
+  // The last step of every card; the client readies the next ball itself, so nothing is left to do.
+  void ResetBowler() {}
 
   // Marks an extra after `ballIndex` balls of the over, behind the extras marked before it. An extra for which no
   // mark is left goes without.
@@ -47,6 +52,7 @@ class ScreenEffects final : public Component {
  private:
   Routine Flash(Event event, std::string word);
   Routine FlashOverChange();
+  Routine WaitForCommentary();
 
   int extraBallIndex = 0;
 };

@@ -4,12 +4,15 @@
 #include "headset/client_mirror.h"
 #include "headset/game_data.h"
 #include "headset/headset_match.h"
+#include "headset/mirror_menu.h"
+#include "headset/mirror_panels.h"
 #include "headset/mirror_settings.h"
 #include "headset/screen_effects.h"
 #include "headset/scripted_client.h"
 #include "headset/server_link.h"
 #include "match/opponent_bowlers.h"
 #include "platform/render/ribbons.h"
+#include "platform/ui/video_player.h"
 
 namespace wickora {
 namespace {
@@ -89,6 +92,7 @@ TEST_P(MirroredOver, IsTheSameHoweverOftenEachMessageArrives) {
   EXPECT_FALSE(SceneOf(client).Find("GameScene_"));
   EXPECT_EQ(client.game.TextOf("txtTotalScore"), "12/1");
   EXPECT_EQ(client.game.TextOf("txtBowlerName"), bowlers[bowlers.size() - 2]->Name_);
+  EXPECT_EQ(ManagerOf(client).CurrenBowlerData_->Name_, bowlers[bowlers.size() - 2]->Name_);
   EXPECT_EQ(StripOf(client), "______");
 
   client.Say("GamePaused");
@@ -167,6 +171,46 @@ TEST(Mirror, AnExtraIsMarkedAfterItsBallOnTheOverlayAndTheScoreCard) {
   EXPECT_EQ(MarksOf(overlay), "0 1 2 3 4");
 }
 
+// The card of the over's change follows an over's last ball when overs are left, and only then; the bowler stays, for
+// the over card has already named the next one.
+TEST(Mirror, TheOverlayFollowsAnOversLastBallWithItsChangeWhileOversAreLeft) {
+  ScriptedClient client;
+  StartMatch(client, 2, 20);
+  client.Tell();
+  ScreenEffects& effects = *SceneOf(client).Find<ScreenEffects>();
+  GameManagerHTC& manager = ManagerOf(client);
+  const std::shared_ptr<PlayerData_> bowler = manager.CurrenBowlerData_;
+  TestGame& game = client.game;
+  const auto showing = [&game](const char* name) { return [&game, name] { return game.engine().scene().Find(name); }; };
+  const auto hidden = [&showing](const char* name) { return [shown = showing(name)] { return !shown(); }; };
+
+  struct Case {
+    const char* ball;
+    int balls, overs;
+    const char* word;
+    bool changes_over;
+  };
+  const Case kCases[] = {
+      {"the sixth", 6, 0, "0", true},
+      {"after the over has changed", 0, 1, "0", true},
+      {"the third", 3, 0, "0", false},
+      {"after the last over", 0, 2, "0", false},
+      {"the sixth, a wide", 6, 0, "Wide", false},
+      {"the sixth, after its over", 6, 0, "Over", false},
+  };
+  for (const auto& [ball, balls, overs, word, changes_over] : kCases) {
+    manager.CountBalls_ = balls;
+    manager.CountOvers_ = overs;
+    effects.CreateEffect(ScreenEffects::kDotBall, word);
+    EXPECT_TRUE(game.StepUntil(showing("DotBallCard"), 1)) << ball;
+    EXPECT_EQ(game.TextOf("txtThisOver"), "This Over") << ball;
+    EXPECT_TRUE(game.StepUntil(hidden("DotBallCard"), 3)) << ball;
+    EXPECT_EQ(game.StepUntil(showing("OverChangeCard"), 2.5f), changes_over) << ball;
+    EXPECT_TRUE(game.StepUntil(hidden("screenEffect"), 4)) << ball;
+    EXPECT_EQ(manager.CurrenBowlerData_, bowler) << ball;
+  }
+}
+
 TEST(Mirror, ASixThatArrivesWithTheOverChangeIsCountedButStaysOutOfTheNewOver) {
   ScriptedClient client;
   StartMatch(client, 2, 20);
@@ -219,6 +263,60 @@ TEST(Mirror, TheMenuTakesBackTheSettingsMessageThatItSends) {
   SceneOf(client).Find<MirrorSettings>()->UpdateMainMenuData("MD/5/1/3/Expert/0/2/0/1");
   EXPECT_THAT(client.Hear(), testing::Contains("MD/5/1/3/Expert/0/2/0/1"));
   EXPECT_EQ(client.game.TextOf("ModeTxt"), "PRO");
+}
+
+TEST(MirrorMenu, OkWithNoClientHintsUnlessTheSceneSaysNotAndBackKeepsTheTrailerGoing) {
+  ScriptedClient client;
+  TestGame& game = client.game;
+  MainMenuManager& menu = *SceneOf(client).Find<MainMenuManager>();
+  client.StartLink();
+  const VideoPlayer& trailer = *SceneOf(client).Find<VideoPlayer>();
+  ASSERT_TRUE(trailer.playing());
+
+  client.Tap({Key::Return});
+  EXPECT_EQ(game.TextOf("OculusNotConnect"), "OCULUS NOT CONNECTED");
+  EXPECT_EQ(game.TextOf("HelpText_"), "OCULUS NOT CONNECTED");
+  game.Wait(3.1f);
+  EXPECT_FALSE(game.TextOf("HelpText_"));
+  menu.IndexOfLeaderBoard_ = MainMenuManager::kHintlessLeaderBoard;
+  client.Tap({Key::Return});
+  EXPECT_EQ(game.TextOf("OculusNotConnect"), "OCULUS NOT CONNECTED");
+  EXPECT_FALSE(game.TextOf("HelpText_"));
+
+  client.Tap({Key::Right, Key::Return});
+  EXPECT_EQ(menu.IndexOfMMSelectedButton_, MainMenuManager::kQuickGame);
+  EXPECT_TRUE(menu.links->MobileSelectionPanel->shown());
+  EXPECT_FALSE(menu.links->QuestPanelSelection->shown());
+  EXPECT_TRUE(trailer.playing());
+}
+
+// A number beyond the tabs picks no label, and leaves the panes as they were.
+TEST(MirrorMenu, TheLeaderboardsTabsSwitchItsPanes) {
+  ScriptedClient client;
+  TestGame& game = client.game;
+  MirrorPanels& panels = *SceneOf(client).Find<MirrorPanels>();
+  const auto panes = [&game] {
+    return std::pair(game.engine().scene().Find("Panes") != nullptr,
+                     game.engine().scene().Find("setingPanel_") != nullptr);
+  };
+  const auto bold = [&panels] {
+    std::vector<bool> bold;
+    for (const Ref<Text>& label : panels.links->LeaderBoardUpperBarTexts_)
+      bold.push_back(label->weight == FontWeight::Bold);
+    return bold;
+  };
+  game.Press("ShowLeaderBoard");
+  EXPECT_EQ(panes(), std::pair(true, false));
+  game.Press("LeaderBoardMenuSelection4");
+  EXPECT_EQ(panes(), std::pair(false, true));
+  EXPECT_THAT(bold(), ElementsAre(false, false, false, false, true));
+  for (const int beyond : {5, -1}) {
+    panels.LeaderBoardMenuSelection(beyond);
+    EXPECT_EQ(panes(), std::pair(false, true)) << beyond;
+    EXPECT_THAT(bold(), testing::Each(false)) << beyond;
+  }
+  game.Press("LeaderBoardMenuSelection2");
+  EXPECT_EQ(panes(), std::pair(true, false));
 }
 
 TEST(Mirror, ImpossibleCountersChangeNothing) {

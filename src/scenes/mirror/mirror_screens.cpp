@@ -31,10 +31,17 @@ void AddBothSides(MenuTeams& teams, Parent parent, Vec2 margin, float width) {
   AddSideBadge(teams, parent, WhichTeam::Versus, At(anchor::kTopRight, -margin.x, margin.y, width, width * 1.1f));
 }
 
-BallStrip& AddBallStrip(Parent bar, float x) {
+// This over's balls, under a heading that the overlay writes.
+struct OverStrip {
+  BallStrip& strip;
+  Text& txtThisOver;
+};
+
+OverStrip AddBallStrip(Parent bar, float x) {
   constexpr float kPitch = 36;
   Widget& frame = Group(bar, "BallStrip", At(x, 0, 430, kMirrorBarHeight));
-  Label(frame, "txtThisOver", "This Over", At(2, 6, 100, 20), {.size = 14, .color = kMuted, .align = TextAlign::Left});
+  Text& heading =
+      Label(frame, "txtThisOver", "", At(2, 6, 100, 20), {.size = 14, .color = kMuted, .align = TextAlign::Left});
   std::vector<BallStrip::Disc> discs;
   for (int i = 0; i < BallStrip::kEntries + BallStrip::kExtraMarkers; ++i) {
     Picture& face = Box(frame, "EachBall_", At(i * kPitch, 30, 33, 33), kWhite, kRound);
@@ -43,12 +50,12 @@ BallStrip& AddBallStrip(Parent bar, float x) {
   }
   auto& strip = frame.object().Add<BallStrip>();
   strip.links = {std::move(discs)};
-  return strip;
+  return {strip, heading};
 }
 
 // Answers the strip in it.
-BallStrip& AddHeadsetScoreBar(Canvas& screen, SetDataOnUI& displays, MirrorCast& cast, MenuTeams& teams,
-                              const MirrorViews& views) {
+OverStrip AddHeadsetScoreBar(Canvas& screen, SetDataOnUI& displays, MirrorCast& cast, MenuTeams& teams,
+                             const MirrorViews& views) {
   Picture& bar = Panel(screen, "ScoreBar", At(anchor::kBottom, 0, -10, 1256, kMirrorBarHeight));
   AddBothSides(teams, bar, {16, 9}, 52);
   Picture& score = Box(bar, "Score", At(84, 9, 140, 54), kGold, 10);
@@ -166,7 +173,8 @@ std::vector<Ref<Picture>> AddStripExtras(Parent card) {
   return discs;
 }
 
-ScreenEffects& AddScreenEffects(MirrorCast& cast, MenuTeams& teams, std::vector<Ref<Text>> score_card_extras) {
+ScreenEffects& AddScreenEffects(MirrorCast& cast, MenuTeams& teams, Text& strip_heading,
+                                std::vector<Ref<Text>> score_card_extras) {
   Canvas& screen = Screen(cast.GamePlayThings_, "Effect Screen", kEffectOrder);
   Picture& glow = Box(screen, "screenEffect", Inset(), Color(Vec3(kBlue), 0.35f));
   glow.bottom_color = Color(Vec3(kBlue), 0);
@@ -185,6 +193,7 @@ ScreenEffects& AddScreenEffects(MirrorCast& cast, MenuTeams& teams, std::vector<
       .EventList_ = {card("DotBallCard", "DOT BALL"), card("OverChangeCard", "OVER CHANGE")},
       .txtTotalScore = Label(panel, "EffectScore", "", At(130, 58, 90, 28), {.size = 22}),
       .txtTotalOvers = Label(panel, "txtTotalOvers", "", At(226, 58, 170, 28), {.size = 19, .color = kMuted}),
+      .txtThisOver = strip_heading,
       .ExtraBalls = AddStripExtras(panel),
       .ExtraBallsScoreCard = std::move(score_card_extras),
   };
@@ -206,16 +215,16 @@ Object& AddStartPrompt(MirrorCast& cast, MenuTeams& teams) {
 MirrorScreens AddMirrorScreens(MirrorCast& cast, MenuTeams& teams, const MirrorViews& views) {
   auto& displays = cast.GamePlayThings_.CreateChild("Displays").Add<SetDataOnUI>();
   Canvas& play_panel = Screen(cast.GamePlayThings_, "PlayPanel", kPlayOrder);
-  BallStrip& strip = AddHeadsetScoreBar(play_panel, displays, cast, teams, views);
+  const OverStrip strip = AddHeadsetScoreBar(play_panel, displays, cast, teams, views);
   Text& debugger = Label(play_panel, "DebuggerTxt", "", At(anchor::kBottomLeft, 20, -90, 300, 24),
                          {.size = 16, .align = TextAlign::Left, .shadow = true});
   debugger.Show(cast.scene.engine().Shared<GameConfig>().developer);
   play_panel.Hide();
   std::vector<Ref<Text>> score_card_extras = AddOverCard(cast, teams, *views.OverChangedScene);
   return {.displays = displays,
-          .strip = strip,
+          .strip = strip.strip,
           .board = AddStatisticsBoard(cast, teams),
-          .effects = AddScreenEffects(cast, teams, std::move(score_card_extras)),
+          .effects = AddScreenEffects(cast, teams, strip.txtThisOver, std::move(score_card_extras)),
           .play_panel = play_panel.object(),
           .play_game = AddStartPrompt(cast, teams),
           .DebuggerTxt = debugger};
