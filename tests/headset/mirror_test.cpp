@@ -209,6 +209,15 @@ TEST(Mirror, TheOverlayFollowsAnOversLastBallWithItsChangeWhileOversAreLeft) {
     EXPECT_TRUE(game.StepUntil(hidden("screenEffect"), 4)) << ball;
     EXPECT_EQ(manager.CurrenBowlerData_, bowler) << ball;
   }
+
+  // A card keeps its time though the next ball is readied under it.
+  manager.CountBalls_ = 3;
+  effects.CreateEffect(ScreenEffects::kDotBall, "0");
+  ASSERT_TRUE(game.StepUntil(showing("DotBallCard"), 1));
+  manager.ReadyButton(0);
+  game.Wait(effects.effectTime / 2);
+  EXPECT_TRUE(showing("DotBallCard")());
+  EXPECT_TRUE(game.StepUntil(hidden("DotBallCard"), effects.effectTime));
 }
 
 TEST(Mirror, ASixThatArrivesWithTheOverChangeIsCountedButStaysOutOfTheNewOver) {
