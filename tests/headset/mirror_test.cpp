@@ -326,6 +326,16 @@ TEST(MirrorMenu, TheLeaderboardsTabsSwitchItsPanes) {
   }
   game.Press("LeaderBoardMenuSelection2");
   EXPECT_EQ(panes(), std::pair(true, false));
+
+  // The board opens again on the tab that it was left on; the first tab lights the settings icon.
+  game.Press("LeaderBoardMenuSelection4");
+  game.Press("HideLeaderBoard");
+  game.Press("ShowLeaderBoard");
+  EXPECT_EQ(panes(), std::pair(false, true));
+  EXPECT_NE(panels.links->SettingIcon_->color, kWhite);
+  game.Press("LeaderBoardMenuSelection0");
+  EXPECT_EQ(panes(), std::pair(true, false));
+  EXPECT_EQ(panels.links->SettingIcon_->color, kWhite);
 }
 
 TEST(Mirror, ImpossibleCountersChangeNothing) {

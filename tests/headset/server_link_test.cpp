@@ -1,7 +1,8 @@
-#include "core/sounds.h"
 #include "frontend/link_status.h"
+#include "headset/mirror_panels.h"
 #include "headset/scripted_client.h"
 #include "match/match_settings.h"
+#include "match/opponent_bowlers.h"
 #include "platform/ui/widget.h"
 #include "presentation/headset_commentary.h"
 
@@ -172,20 +173,21 @@ TEST(MirrorMenu, TheKeysChooseWhatTheClientIsSent) {
   EXPECT_EQ(client.game.TextOf("vib_txt"), "OFF");
 }
 
-// The music waits for its switch; the menu's keys reach it behind a panel, and Escape closes the panel first.
+// The music waits for its switch, and each switch has its own; the menu's keys reach it behind a panel, and Escape
+// closes the panel first.
 TEST(MirrorMenu, ThePanelsOpenAndCloseWithoutQuitting) {
   ScriptedClient client;
   TestGame& game = client.game;
-  const AudioSource* music = nullptr;
-  game.engine().scene().ForEach<AudioSource>([&](const AudioSource& source) {
-    if (source.clip.path == sounds::kMenuMusic) music = &source;
-  });
-  ASSERT_NE(music, nullptr);
-  EXPECT_FALSE(music->IsPlaying());
+  const MirrorPanels::Links& panels = *game.engine().scene().Find<MirrorPanels>()->links;
+  const AudioSource& phone_music = *panels.phone_switch.cricMusic;
+  const AudioSource& tv_music = *panels.tv_switch.cricMusic;
+  ASSERT_NE(&phone_music, &tv_music);
+  EXPECT_FALSE(tv_music.IsPlaying());
   game.Press("AudioManage_Tv");
   EXPECT_EQ(game.settings().GetInt("cricmusic"), 1);
   game.Press("AudioManage_Tv");
-  EXPECT_TRUE(music->IsPlaying());
+  EXPECT_TRUE(tv_music.IsPlaying());
+  EXPECT_FALSE(phone_music.IsPlaying());
 
   const AudioSource& voice = *game.engine().scene().Find<CommentryForHTC_>()->AudioSource_;
   game.Press("ShowLeaderBoard");
