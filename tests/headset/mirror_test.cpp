@@ -274,10 +274,16 @@ TEST(Mirror, TheMenuTakesBackTheSettingsMessageThatItSends) {
   EXPECT_EQ(client.game.TextOf("ModeTxt"), "PRO");
 }
 
-TEST(MirrorMenu, OkWithNoClientHintsUnlessTheSceneSaysNotAndBackKeepsTheTrailerGoing) {
+TEST(MirrorMenu, OkWithNoClientHintsWhileTheLinkRunsUnlessTheSceneSaysNotAndBackKeepsTheTrailerGoing) {
   ScriptedClient client;
   TestGame& game = client.game;
   MainMenuManager& menu = *SceneOf(client).Find<MainMenuManager>();
+  menu.SelectMenuButton(MainMenuManager::kClientGame);
+  menu.StartQuestGamePlay();
+  EXPECT_EQ(menu.links->OculusNotConnect->text, "OCULUS NOT CONNECTED");
+  EXPECT_TRUE(menu.links->HelpText_->text.empty());
+
+  menu.SelectMenuButton(MainMenuManager::kMyTeam);
   client.StartLink();
   const VideoPlayer& trailer = *SceneOf(client).Find<VideoPlayer>();
   ASSERT_TRUE(trailer.playing());

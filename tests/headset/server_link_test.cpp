@@ -62,16 +62,24 @@ TEST(MirrorLink, OnlyTheLatestToAskMayConfirmAndThenNobodyElseIsHeard) {
   EXPECT_THAT(stranger.Received(), IsEmpty());
 }
 
+// The bowlers of a game left so make way for the next game's.
 TEST(MirrorLink, ARestartADisconnectAndAResumeEachGoBackToTheMenu) {
   ScriptedClient client;
   client.Connect();
-  const auto expect_new_menu = [&client] {
+  const auto bowlers = [&client] {
+    return client.game.engine().scene().Find<OpponentTeamData>()->OpponentTeamData_.size();
+  };
+  std::size_t first_bowlers = 0;
+  const auto expect_new_menu = [&] {
     client.game.Wait(1.2f);
     EXPECT_THAT(client.Hear(), Streams("MD/1/5/5/Easy/1/1/0/1"));
     client.StartGame(20);
     EXPECT_THAT(client.Hear(), Streams("GPD/1/1"));
+    EXPECT_EQ(bowlers(), first_bowlers);
   };
   client.StartGame(20);
+  first_bowlers = bowlers();
+  ASSERT_GT(first_bowlers, 0u);
   client.Say("Disconnect");
   expect_new_menu();
 

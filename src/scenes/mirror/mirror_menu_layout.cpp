@@ -200,7 +200,7 @@ Object& BuildMirrorMenu(MirrorCast& cast, const MirrorMenuStage& stage) {
   MirrorSettings& settings = AddSettingTiles(tiles, stage);
   Text& connect = *tiles.Command(MirrorItem::kConnect, "VRConnectButton", "CONNECT", Icon::Headset, Tone::Normal).label;
   connect.object().SetName("VRConnectionText_");
-  tiles.Command(MirrorItem::kQuickGame, "startbtn_", "QUICK PLAY", Icon::Play, Tone::Primary);
+  Button& quick_game = tiles.Command(MirrorItem::kQuickGame, "startbtn_", "QUICK PLAY", Icon::Play, Tone::Primary);
   tiles.Command(MirrorItem::kQuit, "QuitApplication", "QUIT", Icon::Power);
   tiles.Command(MirrorItem::kBack, "backBtn", "BACK", Icon::Left);
   Button& play = tiles.Command(MirrorItem::kClientGame, "Play", "PLAY", Icon::Headset, Tone::Primary);
@@ -228,6 +228,7 @@ Object& BuildMirrorMenu(MirrorCast& cast, const MirrorMenuStage& stage) {
       .TeamSelectionPanel_ = page,
       .MobileSelectionPanel = tiles.normal_row,
       .QuestPanelSelection = tiles.headset_row,
+      .startbtn_ = quick_game,
       .SelectionImages_ = tiles.by_item,
       .LoadingScreen_ = BuildWaitingScreen(stage.mainMenuThings_, "LoadingScreen_", "PUT ON YOUR HEADSET",
                                            MainMenuManager::kSecondsOfLoadingScreen),
