@@ -1,4 +1,5 @@
 #include "frontend/link_status.h"
+#include "headset/mirror_menu.h"
 #include "headset/mirror_panels.h"
 #include "headset/scripted_client.h"
 #include "match/match_settings.h"
@@ -214,6 +215,15 @@ TEST(MirrorMenu, ThePanelsOpenAndCloseWithoutQuitting) {
   game.Press("ShowQRCode");
   game.Step();
   game.Press("DisableQRCode");
+  EXPECT_THAT(client.Hear(), Streams("GPD/1/0"));
+
+  // Once the play shows, preparing again only brings back the crowd.
+  game.Wait(MainMenuManager::kSecondsOfLoadingScreen + 0.1f);
+  MainMenuManager& menu = *game.engine().scene().Find<MainMenuManager>();
+  AudioSource& crowd = *menu.links->stadiumNoice_;
+  crowd.SetEnabled(false);
+  menu.ActiveGamePlay();
+  EXPECT_TRUE(crowd.enabled());
   EXPECT_THAT(client.Hear(), Streams("GPD/1/0"));
 }
 
