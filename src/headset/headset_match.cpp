@@ -140,7 +140,6 @@ Routine GameManagerHTC::GetReady(float seconds) {
   OverCompleteCmntry_ = false;
   links->OverChangedScene->SetActive(false);
   links->GameScene_->SetActive(true);
-  links->screenEffect->Dismiss();
   links->trail_follower->Reset();
   links->ballTrailRenderer_->Clear();
   IntroduceBall();

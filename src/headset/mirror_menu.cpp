@@ -43,8 +43,14 @@ void MainMenuManager::OnStart() {
   }
 
   links->loadingObj->Show();
+  // With the link running, a new scene opens where the client's game is prepared.
   After(kSecondsOfSceneOverlay, [this] {
-    if (serverEnable() && links->MobileSelectionPanel->shown()) forwardBtn(kClientGame);
+    if (serverEnable() && links->startbtn_->shown() && !isServerBack) {
+      isServerBack = true;
+      links->QuestPanelSelection->Show();
+      links->MobileSelectionPanel->Hide();
+      SelectMenuButton(kClientGame);
+    }
     links->loadingObj->Hide();
   });
 }
@@ -210,8 +216,9 @@ void MainMenuManager::PlayForClient() {
   }
 }
 
-// The hint that there is no client.
+// The hint that there is no client, while the link runs: without it there is nothing to connect to.
 void MainMenuManager::ActiveAndDeactivate() {
+  if (!serverEnable()) return;
   const auto show_help = [this](const char* words) {
     links->HelpText_->text = words;
     links->HelpText_->object().parent()->SetActive(!links->HelpText_->text.empty());
@@ -222,17 +229,19 @@ void MainMenuManager::ActiveAndDeactivate() {
 }
 
 void MainMenuManager::ActiveGamePlay() {
-  if (game_under_way()) return;
   links->stadiumNoice_->SetEnabled(true);
+  if (!links->mainMenuThings_->showing()) return;
   ++links->reciever_->gamePlayedCount_;
   links->reciever_->sender_->GoToGamePlay_ = true;
 
+  // A restart, a disconnect or a resume reloads the scene without emptying the list, which outlives it; the bowlers
+  // of a game that was left so would otherwise come first.
   GameManagerHTC& manager = *links->gameManager_;
   manager.ClearOpponentTeamData();
   manager.links->opponentTeamData_->GetIndex(engine().Shared<StoredSettings>().GetInt(keys::kOpponentTeam));
 
-  SelectMenuButton(kClientGame);
   links->TeamSelectionPanel_->Hide();
+  links->QuestPanelSelection->Hide();
   links->LoadingScreen_->Show();
   After(kSecondsOfLoadingScreen, [this] { TurnOnGamePlayThings(); });
 }

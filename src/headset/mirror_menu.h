@@ -53,6 +53,7 @@ class MainMenuManager final : public Component {
     Link<Widget> TeamSelectionPanel_;  // The front page, with both panels.
     Link<Widget> MobileSelectionPanel;
     Link<Widget> QuestPanelSelection;
+    Link<Widget> startbtn_;                     // The quick game's item.
     std::vector<Ref<Button>> SelectionImages_;  // By item.
     Link<Widget> LoadingScreen_;                // While the client's game is prepared.
     Link<Widget> loadingObj;                    // For the scene's first second.
@@ -76,6 +77,7 @@ class MainMenuManager final : public Component {
   Wiring<Links> links{this};
 
   int IndexOfMMSelectedButton_ = kMyTeam;
+  bool isServerBack = false;  // Has gone over to the headset panel once the scene was loaded.
   // A scene whose leaderboard index is kHintlessLeaderBoard keeps the hint that no client is linked to itself.
   static constexpr int kHintlessLeaderBoard = 4;
   int IndexOfLeaderBoard_ = 0;

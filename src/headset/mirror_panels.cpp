@@ -1,5 +1,6 @@
 #include "headset/mirror_panels.h"
 
+#include "core/settings_keys.h"
 #include "frontend/menu_sound.h"
 #include "headset/headset_match.h"
 #include "headset/mirror_menu.h"
@@ -16,28 +17,26 @@ void MirrorPanels::StartMusic(bool phone) {
   links->phone_switch.soundParent->Show(phone);
   links->LeagueObj->Show(phone);
   links->tv_switch.soundParent->Show(!phone);
-  ApplyMusicSwitch();
+  const int stored = engine().Shared<StoredSettings>().GetInt(keys::kCricMusic);
+  if (stored == 0 || stored == 1) ApplyMusicSwitch(phone ? links->phone_switch : links->tv_switch);
 }
 
-void MirrorPanels::AudioManage_() {
-  if (TurnMusicSwitch(engine().Shared<StoredSettings>())) ApplyMusicSwitch();
+void MirrorPanels::FlipSwitch(const MusicSwitch& music) {
+  if (TurnMusicSwitch(engine().Shared<StoredSettings>())) ApplyMusicSwitch(music);
 }
 
-void MirrorPanels::ApplyMusicSwitch() {
+void MirrorPanels::ApplyMusicSwitch(const MusicSwitch& music) {
   const bool plays = MusicSwitchPlays(engine().Shared<StoredSettings>());
-  for (const MusicSwitch& each : {links->phone_switch, links->tv_switch}) {
-    each.soundOn->Show(plays);
-    each.soundOff->Show(!plays);
-  }
-  plays ? links->cricMusic->Play() : links->cricMusic->Pause();
+  music.soundOn->Show(plays);
+  music.soundOff->Show(!plays);
+  plays ? music.cricMusic->Play() : music.cricMusic->Pause();
 }
 
 void MirrorPanels::ShowLeaderBoard() {
-  HideQRCode();
+  links->QrCode_->Hide();
   links->LeaderBoard_->Show();
   links->menu->links->TeamSelectionPanel_->Hide();
   links->menu->PlayTrailer(true);
-  LeaderBoardMenuSelection(0);
 
   // Nothing of a match is heard or seen behind it.
   const GameManagerHTC::Links& match = *links->menu->links->gameManager_->links;
@@ -60,8 +59,10 @@ void MirrorPanels::LeaderBoardMenuSelection(int tab) {
     const bool selected = i++ == tab;
     label->color = links->LeaderBoardSelctionColors_[selected];
     label->weight = selected ? FontWeight::Bold : FontWeight::Regular;
+    label->size = kTabLabelSize;
   }
   if (tab < 0 || tab > kSettingsTab) return;  // No tab of that number: its label alone, if it has one, is picked.
+  if (tab == 0) links->SettingIcon_->color = kWhite;
   links->setingPanel_->Show(tab == kSettingsTab);
   links->leaderboard_panes->Show(tab != kSettingsTab);
   if (tab == kSettingsTab) links->menu->PlayTrailer(false);

@@ -15,16 +15,18 @@ class RotateArroundOwnAxis;
 class MirrorPanels final : public Component {
  public:
   static constexpr int kSettingsTab = 4;
+  static constexpr float kTabLabelSize = 30;  // The largest that a tab's label grows to.
 
+  // A switch with the music that it plays or pauses.
   struct MusicSwitch {
     Link<Widget> soundParent;
     Link<Widget> soundOn;
     Link<Widget> soundOff;
+    Link<AudioSource> cricMusic;
   };
   struct Links {
     Link<MainMenuManager> menu;
 
-    Link<AudioSource> cricMusic;
     MusicSwitch phone_switch;
     MusicSwitch tv_switch;
     Link<Widget> LeagueObj;  // Goes with the phone's switch.
@@ -34,6 +36,7 @@ class MirrorPanels final : public Component {
     std::array<Color, 2> LeaderBoardSelctionColors_;  // Not selected, selected.
     Link<Widget> leaderboard_panes;
     Link<Widget> setingPanel_;
+    Link<Picture> SettingIcon_;
     std::array<Ref<Object>, 2> EnvironmentThings_;
 
     Link<Widget> QrCode_;
@@ -43,12 +46,12 @@ class MirrorPanels final : public Component {
   };
   Wiring<Links> links{this};
 
-  // Show one of the two switches, and set the music going as it was stored.
+  // Show one of the two switches, and set its music going as it was stored.
   void Start_AudioManage_() { StartMusic(true); }
   void Start_AudioManage_Tv() { StartMusic(false); }
-  // The two switches, which play or pause the one music.
-  void AudioManage_();
-  void AudioManage_Tv() { AudioManage_(); }
+  // Each switch plays or pauses its own music.
+  void AudioManage_() { FlipSwitch(links->phone_switch); }
+  void AudioManage_Tv() { FlipSwitch(links->tv_switch); }
 
   void ShowLeaderBoard();
   void HideLeaderBoard();
@@ -65,7 +68,8 @@ class MirrorPanels final : public Component {
 
  private:
   void StartMusic(bool phone);
-  void ApplyMusicSwitch();
+  void FlipSwitch(const MusicSwitch& music);
+  void ApplyMusicSwitch(const MusicSwitch& music);
 };
 
 }  // namespace wickora

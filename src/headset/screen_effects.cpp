@@ -57,12 +57,6 @@ void ScreenEffects::SetExtrasFalse() {
   extraBallIndex = 0;
 }
 
-void ScreenEffects::Dismiss() {
-  CancelTasks();
-  for (const auto& card : links->EventList_) card->Hide();
-  links->screenEffect->Hide();
-}
-
 void ScreenEffects::UpdateScoreAgain() {
   links->txtTotalScore->text =
       fmt::format("{}/{}", links->GameManager->CountScore_, links->GameManager->TotalWcketsFall_);

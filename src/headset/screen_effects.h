@@ -33,8 +33,6 @@ class ScreenEffects final : public Component {
 
   // Flashes a card, and after the last ball of an over the over-change card too, unless `word` is "Wide" or "Over".
   void CreateEffect(Event event, std::string word) { Run(Flash(event, std::move(word))); }
-  // Takes away whatever shows or is about to, so that the next ball is seen clearly.
-  void Dismiss();
   void UpdateScoreAgain();
   // Ends a card: once the commentator has had his say, the overlay is ready for the next ball.
   void InstantReset();

@@ -209,6 +209,15 @@ TEST(Mirror, TheOverlayFollowsAnOversLastBallWithItsChangeWhileOversAreLeft) {
     EXPECT_TRUE(game.StepUntil(hidden("screenEffect"), 4)) << ball;
     EXPECT_EQ(manager.CurrenBowlerData_, bowler) << ball;
   }
+
+  // A card keeps its time though the next ball is readied under it.
+  manager.CountBalls_ = 3;
+  effects.CreateEffect(ScreenEffects::kDotBall, "0");
+  ASSERT_TRUE(game.StepUntil(showing("DotBallCard"), 1));
+  manager.ReadyButton(0);
+  game.Wait(effects.effectTime / 2);
+  EXPECT_TRUE(showing("DotBallCard")());
+  EXPECT_TRUE(game.StepUntil(hidden("DotBallCard"), effects.effectTime));
 }
 
 TEST(Mirror, ASixThatArrivesWithTheOverChangeIsCountedButStaysOutOfTheNewOver) {
@@ -265,10 +274,16 @@ TEST(Mirror, TheMenuTakesBackTheSettingsMessageThatItSends) {
   EXPECT_EQ(client.game.TextOf("ModeTxt"), "PRO");
 }
 
-TEST(MirrorMenu, OkWithNoClientHintsUnlessTheSceneSaysNotAndBackKeepsTheTrailerGoing) {
+TEST(MirrorMenu, OkWithNoClientHintsWhileTheLinkRunsUnlessTheSceneSaysNotAndBackKeepsTheTrailerGoing) {
   ScriptedClient client;
   TestGame& game = client.game;
   MainMenuManager& menu = *SceneOf(client).Find<MainMenuManager>();
+  menu.SelectMenuButton(MainMenuManager::kClientGame);
+  menu.StartQuestGamePlay();
+  EXPECT_EQ(menu.links->OculusNotConnect->text, "OCULUS NOT CONNECTED");
+  EXPECT_TRUE(menu.links->HelpText_->text.empty());
+
+  menu.SelectMenuButton(MainMenuManager::kMyTeam);
   client.StartLink();
   const VideoPlayer& trailer = *SceneOf(client).Find<VideoPlayer>();
   ASSERT_TRUE(trailer.playing());
@@ -317,6 +332,16 @@ TEST(MirrorMenu, TheLeaderboardsTabsSwitchItsPanes) {
   }
   game.Press("LeaderBoardMenuSelection2");
   EXPECT_EQ(panes(), std::pair(true, false));
+
+  // The board opens again on the tab that it was left on; the first tab lights the settings icon.
+  game.Press("LeaderBoardMenuSelection4");
+  game.Press("HideLeaderBoard");
+  game.Press("ShowLeaderBoard");
+  EXPECT_EQ(panes(), std::pair(false, true));
+  EXPECT_NE(panels.links->SettingIcon_->color, kWhite);
+  game.Press("LeaderBoardMenuSelection0");
+  EXPECT_EQ(panes(), std::pair(true, false));
+  EXPECT_EQ(panels.links->SettingIcon_->color, kWhite);
 }
 
 TEST(Mirror, ImpossibleCountersChangeNothing) {

@@ -1,7 +1,9 @@
-#include "core/sounds.h"
 #include "frontend/link_status.h"
+#include "headset/mirror_menu.h"
+#include "headset/mirror_panels.h"
 #include "headset/scripted_client.h"
 #include "match/match_settings.h"
+#include "match/opponent_bowlers.h"
 #include "platform/ui/widget.h"
 #include "presentation/headset_commentary.h"
 
@@ -61,16 +63,24 @@ TEST(MirrorLink, OnlyTheLatestToAskMayConfirmAndThenNobodyElseIsHeard) {
   EXPECT_THAT(stranger.Received(), IsEmpty());
 }
 
+// The bowlers of a game left so make way for the next game's.
 TEST(MirrorLink, ARestartADisconnectAndAResumeEachGoBackToTheMenu) {
   ScriptedClient client;
   client.Connect();
-  const auto expect_new_menu = [&client] {
+  const auto bowlers = [&client] {
+    return client.game.engine().scene().Find<OpponentTeamData>()->OpponentTeamData_.size();
+  };
+  std::size_t first_bowlers = 0;
+  const auto expect_new_menu = [&] {
     client.game.Wait(1.2f);
     EXPECT_THAT(client.Hear(), Streams("MD/1/5/5/Easy/1/1/0/1"));
     client.StartGame(20);
     EXPECT_THAT(client.Hear(), Streams("GPD/1/1"));
+    EXPECT_EQ(bowlers(), first_bowlers);
   };
   client.StartGame(20);
+  first_bowlers = bowlers();
+  ASSERT_GT(first_bowlers, 0u);
   client.Say("Disconnect");
   expect_new_menu();
 
@@ -172,20 +182,21 @@ TEST(MirrorMenu, TheKeysChooseWhatTheClientIsSent) {
   EXPECT_EQ(client.game.TextOf("vib_txt"), "OFF");
 }
 
-// The music waits for its switch; the menu's keys reach it behind a panel, and Escape closes the panel first.
+// The music waits for its switch, and each switch has its own; the menu's keys reach it behind a panel, and Escape
+// closes the panel first.
 TEST(MirrorMenu, ThePanelsOpenAndCloseWithoutQuitting) {
   ScriptedClient client;
   TestGame& game = client.game;
-  const AudioSource* music = nullptr;
-  game.engine().scene().ForEach<AudioSource>([&](const AudioSource& source) {
-    if (source.clip.path == sounds::kMenuMusic) music = &source;
-  });
-  ASSERT_NE(music, nullptr);
-  EXPECT_FALSE(music->IsPlaying());
+  const MirrorPanels::Links& panels = *game.engine().scene().Find<MirrorPanels>()->links;
+  const AudioSource& phone_music = *panels.phone_switch.cricMusic;
+  const AudioSource& tv_music = *panels.tv_switch.cricMusic;
+  ASSERT_NE(&phone_music, &tv_music);
+  EXPECT_FALSE(tv_music.IsPlaying());
   game.Press("AudioManage_Tv");
   EXPECT_EQ(game.settings().GetInt("cricmusic"), 1);
   game.Press("AudioManage_Tv");
-  EXPECT_TRUE(music->IsPlaying());
+  EXPECT_TRUE(tv_music.IsPlaying());
+  EXPECT_FALSE(phone_music.IsPlaying());
 
   const AudioSource& voice = *game.engine().scene().Find<CommentryForHTC_>()->AudioSource_;
   game.Press("ShowLeaderBoard");
@@ -204,6 +215,15 @@ TEST(MirrorMenu, ThePanelsOpenAndCloseWithoutQuitting) {
   game.Press("ShowQRCode");
   game.Step();
   game.Press("DisableQRCode");
+  EXPECT_THAT(client.Hear(), Streams("GPD/1/0"));
+
+  // Once the play shows, preparing again only brings back the crowd.
+  game.Wait(MainMenuManager::kSecondsOfLoadingScreen + 0.1f);
+  MainMenuManager& menu = *game.engine().scene().Find<MainMenuManager>();
+  AudioSource& crowd = *menu.links->stadiumNoice_;
+  crowd.SetEnabled(false);
+  menu.ActiveGamePlay();
+  EXPECT_TRUE(crowd.enabled());
   EXPECT_THAT(client.Hear(), Streams("GPD/1/0"));
 }
 

@@ -30,10 +30,14 @@ constexpr int kPingOrder = 10;
 // The pointer's buttons stand in a row under the link's indicators.
 Place CornerSlot(int from_right) { return At(anchor::kTopRight, -28 - 66.0f * from_right, 108, 56, 56); }
 
-MirrorPanels::MusicSwitch AddMusicSwitch(Parent page, const std::string& suffix, Action on_click) {
+MirrorPanels::MusicSwitch AddMusicSwitch(Parent page, const std::string& suffix, Object& music_source,
+                                         Action on_click) {
   Button& button = IconButton(page, "AudioManage_" + suffix, Icon::Music, CornerSlot(0), std::move(on_click));
   Picture& on = *button.object().FindChild("Icon")->Get<Picture>();
-  return {button, on, Symbol(button, "soundOff" + suffix, Icon::Muted, on.place, kMuted)};
+  AudioSource& music = AddSound(music_source, sounds::kMenuMusic);
+  music.loop = true;
+  music.volume *= 0.5f;
+  return {button, on, Symbol(button, "soundOff" + suffix, Icon::Muted, on.place, kMuted), music};
 }
 
 struct LeaderBoardParts {
@@ -41,6 +45,7 @@ struct LeaderBoardParts {
   std::vector<Ref<Text>> tabs;
   Widget& panes;
   Widget& settings;
+  Picture* settings_icon = nullptr;
 };
 
 // The rows stand ready, but nothing here keeps scores to fill them with.
@@ -73,12 +78,22 @@ LeaderBoardParts AddLeaderBoard(Parent parent, MirrorPanels& panels) {
              [&panels] { panels.HideLeaderBoard(); });
   LeaderBoardParts parts{
       root, {}, Group(root, "Panes", Inset(24, 170, 24, 24)), Group(root, "setingPanel_", Inset(24, 170, 24, 24))};
-  for (const Ref<Button>& tab :
-       Choices(root, "LeaderBoardMenuSelection", {"TODAY", "WEEK", "MONTH", "ALL TIME", "SETTINGS"}, Strip(90, 58, 24),
-               [&panels](int index) { panels.LeaderBoardMenuSelection(index); })) {
-    tab->label->takes_ink = false;
-    parts.tabs.push_back(tab->label);
+  const std::vector<Ref<Button>> tabs =
+      Choices(root, "LeaderBoardMenuSelection", {"TODAY", "WEEK", "MONTH", "ALL TIME", "SETTINGS"}, Strip(90, 58, 24),
+              [&panels](int index) { panels.LeaderBoardMenuSelection(index); });
+  // It opens on the first tab.
+  for (const Ref<Button>& tab : tabs) {
+    Text& label = *tab->label;
+    label.takes_ink = false;
+    label.size = MirrorPanels::kTabLabelSize;
+    label.color = parts.tabs.empty() ? kGold : kMuted;
+    label.weight = parts.tabs.empty() ? FontWeight::Bold : FontWeight::Regular;
+    parts.tabs.push_back(label);
   }
+  Button& settings_tab = *tabs.back();
+  settings_tab.label->place = Inset(38, 0, 6, 0);
+  parts.settings_icon = &Symbol(settings_tab, "SettingIcon_", Icon::Settings, At(anchor::kLeft, 9, 0, 24, 24), kMuted);
+  parts.settings.Hide();
   AddRankingPanes(parts.panes);
   AddEnvironmentChoices(parts.settings, panels);
   root.Hide();
@@ -109,23 +124,21 @@ QrPanelParts AddQrPanel(Parent screen, MirrorPanels& panels) {
 
 void AddMirrorPanels(MirrorPanels& panels, const MirrorCast& cast, const MirrorMenuStage& stage, Canvas& screen,
                      Widget& background, Widget& page) {
-  AudioSource& music = AddSound(stage.mainMenuThings_, sounds::kMenuMusic);
-  music.loop = true;
-  music.volume *= 0.5f;
   IconButton(page, "ShowLeaderBoard", Icon::Trophy, CornerSlot(1), [&panels] { panels.ShowLeaderBoard(); });
   IconButton(page, "ShowQRCode", Icon::Camera, CornerSlot(2), [&panels] { panels.ShowQRCode(); });
   const LeaderBoardParts board = AddLeaderBoard(background, panels);
   const QrPanelParts qr = AddQrPanel(screen, panels);
   // The remote's switch, off until it is pressed: only a touch edition starts the music by itself.
-  const MirrorPanels::MusicSwitch phone_switch = AddMusicSwitch(page, "", [&panels] { panels.AudioManage_(); });
-  const MirrorPanels::MusicSwitch tv_switch = AddMusicSwitch(page, "Tv", [&panels] { panels.AudioManage_Tv(); });
+  const MirrorPanels::MusicSwitch phone_switch =
+      AddMusicSwitch(page, "", stage.mainMenuThings_, [&panels] { panels.AudioManage_(); });
+  const MirrorPanels::MusicSwitch tv_switch =
+      AddMusicSwitch(page, "Tv", stage.mainMenuThings_, [&panels] { panels.AudioManage_Tv(); });
   Widget& league = Symbol(page, "LeagueObj", Icon::Trophy, At(360, 36, 46, 46), kGold);
   phone_switch.soundParent->Hide();
   league.Hide();
   tv_switch.soundOn->Hide();
   panels.links = {
       .menu = stage.menu,
-      .cricMusic = music,
       .phone_switch = phone_switch,
       .tv_switch = tv_switch,
       .LeagueObj = league,
@@ -134,6 +147,7 @@ void AddMirrorPanels(MirrorPanels& panels, const MirrorCast& cast, const MirrorM
       .LeaderBoardSelctionColors_ = {kMuted, kGold},
       .leaderboard_panes = board.panes,
       .setingPanel_ = board.settings,
+      .SettingIcon_ = *board.settings_icon,
       .EnvironmentThings_ = {cast.stadium.crowd, cast.stadium.banners},
       .QrCode_ = qr.root,
       .qr_play_offer = qr.play_offer,
@@ -186,7 +200,7 @@ Object& BuildMirrorMenu(MirrorCast& cast, const MirrorMenuStage& stage) {
   MirrorSettings& settings = AddSettingTiles(tiles, stage);
   Text& connect = *tiles.Command(MirrorItem::kConnect, "VRConnectButton", "CONNECT", Icon::Headset, Tone::Normal).label;
   connect.object().SetName("VRConnectionText_");
-  tiles.Command(MirrorItem::kQuickGame, "startbtn_", "QUICK PLAY", Icon::Play, Tone::Primary);
+  Button& quick_game = tiles.Command(MirrorItem::kQuickGame, "startbtn_", "QUICK PLAY", Icon::Play, Tone::Primary);
   tiles.Command(MirrorItem::kQuit, "QuitApplication", "QUIT", Icon::Power);
   tiles.Command(MirrorItem::kBack, "backBtn", "BACK", Icon::Left);
   Button& play = tiles.Command(MirrorItem::kClientGame, "Play", "PLAY", Icon::Headset, Tone::Primary);
@@ -214,6 +228,7 @@ Object& BuildMirrorMenu(MirrorCast& cast, const MirrorMenuStage& stage) {
       .TeamSelectionPanel_ = page,
       .MobileSelectionPanel = tiles.normal_row,
       .QuestPanelSelection = tiles.headset_row,
+      .startbtn_ = quick_game,
       .SelectionImages_ = tiles.by_item,
       .LoadingScreen_ = BuildWaitingScreen(stage.mainMenuThings_, "LoadingScreen_", "PUT ON YOUR HEADSET",
                                            MainMenuManager::kSecondsOfLoadingScreen),

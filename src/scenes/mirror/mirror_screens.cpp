@@ -132,9 +132,10 @@ std::vector<Ref<Text>> AddScoreCardExtras(Parent panel) {
   return marks;
 }
 
+// Low enough that its tab clears the event card, which may flash the over's change above it.
 std::vector<Ref<Text>> AddOverCard(MirrorCast& cast, MenuTeams& teams, Object& over_scene) {
   Picture& panel = Panel(Screen(over_scene, "OverScreen", kOverCardOrder), "OverEndScoreCard",
-                         At(anchor::kRight, -60, -10, 560, 400));
+                         At(anchor::kRight, -60, 50, 560, 400));
   Label(Box(panel, "Tab", At(anchor::kTop, 0, -20, 250, 42), kGold, kRound), "OverChangedTxt_", "END OF THE OVER",
         Inset(), {.size = 21, .color = kNight, .weight = FontWeight::Black});
   AddBothSides(teams, panel, {36, 50}, 96);
