@@ -4,6 +4,7 @@
 
 #include "core/scene_names.h"
 #include "driver/driver.h"
+#include "platform/render/camera.h"
 #include "platform/render/offscreen.h"
 #include "platform/ui/ui.h"
 
@@ -32,6 +33,16 @@ void PlayToStruckBall(Driver& game) {
 
 void StayInMenu(Driver& game) { game.Wait(1); }
 
+// The fielding side well on its way out, the busiest of the match's views.
+void WatchFieldersComeOut(Driver& game) {
+  const auto showing = [&] {
+    const Object* camera = game.engine().scene().Find("FieldersComeOutCamera");
+    return camera && camera->Get<Camera>()->live();
+  };
+  if (!game.StepUntil(showing)) throw std::runtime_error("the fielders never came out");
+  game.Wait(6);
+}
+
 // One moment of a real scene with its interface, drawn again and again at 1280x720. The CPU time is that of all the
 // process's threads, so on a software renderer it shows the cost even when the machine is busy.
 void Drawing(benchmark::State& state, const char* scene, void (*reach_moment)(Driver&)) {
@@ -53,6 +64,8 @@ void WithAndWithoutSmoothing(benchmark::internal::Benchmark* run) {
 
 BENCHMARK_CAPTURE(Drawing, PlayView, scene_names::kBowling, PlayToDelivery)->Apply(WithAndWithoutSmoothing);
 BENCHMARK_CAPTURE(Drawing, BallFollowView, scene_names::kBowling, PlayToStruckBall)->Apply(WithAndWithoutSmoothing);
+BENCHMARK_CAPTURE(Drawing, FieldersComeOut, scene_names::kBatting, WatchFieldersComeOut)
+    ->Apply(WithAndWithoutSmoothing);
 BENCHMARK_CAPTURE(Drawing, Menu, scene_names::kGamePlay, StayInMenu)->Apply(WithAndWithoutSmoothing);
 
 }  // namespace
