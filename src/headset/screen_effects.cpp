@@ -16,6 +16,7 @@ namespace {
 
 constexpr char kThisOver[] = "This Over";
 constexpr float kSecondsBeforeResetAfterWide = 3;
+constexpr float kSecondsBeforeResetAfterOverCard = 0.6f;
 
 Text& TextOfDisc(const Picture& disc) { return *disc.object().children().front()->Get<Text>(); }
 
@@ -95,7 +96,7 @@ Routine ScreenEffects::FlashOverChange() {
   co_await Seconds{3};
   links->EventList_[kOverChange]->Hide();
   links->screenEffect->Hide();
-  After(0.6f, [this] { ResetBowler(); });
+  After(kSecondsBeforeResetAfterOverCard, [this] { ResetBowler(); });
 }
 
 void ScreenEffects::InstantReset() {

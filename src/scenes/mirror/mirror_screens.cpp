@@ -117,19 +117,26 @@ StatsScript& AddStatisticsBoard(MirrorCast& cast, MenuTeams& teams) {
   return board;
 }
 
-// The over's extras on the over card, in a row above the next bowler.
-std::vector<Ref<Text>> AddScoreCardExtras(Parent panel) {
-  Row& row = Add<Row>(panel, "ExtraBallsScoreCard", At(anchor::kTop, 0, 146, 230, 30));
+// A centred row of the over's extra marks, each hidden until an extra is bowled. `add` puts one mark in the row.
+template <typename Mark, typename AddMark>
+std::vector<Ref<Mark>> AddExtraMarks(Parent parent, const char* name, Place place, AddMark add) {
+  Row& row = Add<Row>(parent, name, place);
   row.gap = 6;
   row.centred = true;
-  std::vector<Ref<Text>> marks;
+  std::vector<Ref<Mark>> marks;
   for (int i = 0; i < BallStrip::kExtraMarkers; ++i) {
-    Text& mark =
-        Label(row, "ExtraBallScoreCard", "", At(0, 0, 40, 30), {.size = 20, .color = ScreenEffects::kExtraMarkInk});
+    Mark& mark = add(row);
     marks.emplace_back(mark);
     mark.Hide();
   }
   return marks;
+}
+
+// The over's extras on the over card, in a row above the next bowler.
+std::vector<Ref<Text>> AddScoreCardExtras(Parent panel) {
+  return AddExtraMarks<Text>(panel, "ExtraBallsScoreCard", At(anchor::kTop, 0, 146, 230, 30), [](Row& row) -> Text& {
+    return Label(row, "ExtraBallScoreCard", "", At(0, 0, 40, 30), {.size = 20, .color = ScreenEffects::kExtraMarkInk});
+  });
 }
 
 // Low enough that its tab clears the event card, which may flash the over's change above it.
@@ -159,19 +166,13 @@ std::vector<Ref<Text>> AddOverCard(MirrorCast& cast, MenuTeams& teams, Object& o
 
 // This over's extras under the event card: yellow words on dark discs.
 std::vector<Ref<Picture>> AddStripExtras(Parent card) {
-  Row& row = Add<Row>(card, "ExtraBalls", At(anchor::kBottom, 0, 40, 220, 32));
-  row.gap = 6;
-  row.centred = true;
-  std::vector<Ref<Picture>> discs;
-  for (int i = 0; i < BallStrip::kExtraMarkers; ++i) {
+  return AddExtraMarks<Picture>(card, "ExtraBalls", At(anchor::kBottom, 0, 40, 220, 32), [](Row& row) -> Picture& {
     Picture& disc = Box(row, "ExtraBall", At(0, 0, 34, 32), kNight, kRound);
     disc.border_width = 1.5f;
     disc.border_color = ScreenEffects::kExtraMarkInk;
     Label(disc, "ExtraBallText", "", Inset(2), {.size = 15, .color = ScreenEffects::kExtraMarkInk});
-    discs.emplace_back(disc);
-    disc.Hide();
-  }
-  return discs;
+    return disc;
+  });
 }
 
 ScreenEffects& AddScreenEffects(MirrorCast& cast, MenuTeams& teams, Text& strip_heading,
