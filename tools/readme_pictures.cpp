@@ -23,19 +23,31 @@ void PictureMenu(const path& file) {
   game.Shot(file);
 }
 
-// Bats until the moment comes, and takes the picture so many frames after it.
-void PictureBatting(const path& file, const std::function<bool(Driver&)>& moment, int frames_after) {
-  ScriptedBatsman batsman({.hand = BattingHand::Right});
-  Random whim(1);
+// An innings in which the moment may not come, as when no batsman is bowled, gives way to one on the next seed.
+constexpr std::uint64_t kInningsToTry = 5;
+
+// Bats until the moment comes, and takes the picture so many frames after it. Answers whether it came.
+bool PictureInnings(const path& file, const std::function<bool(Driver&)>& moment, int frames_after,
+                    std::uint64_t seed) {
+  ScriptedBatsman batsman({.seed = seed, .hand = BattingHand::Right});
+  Random whim(seed);
   int frames_since = -1;
   batsman.each_frame = [&] {
     if (frames_since < 0 && !moment(batsman.game())) return;
     if (++frames_since == frames_after) batsman.game().Shot(file);
   };
   while (frames_since < frames_after) {
-    if (!batsman.AwaitBall()) throw std::runtime_error("the innings ended before " + file.filename().string());
+    if (!batsman.AwaitBall()) return false;
     batsman.Face(VariedStroke(whim));
   }
+  return true;
+}
+
+void PictureBatting(const path& file, const std::function<bool(Driver&)>& moment, int frames_after) {
+  for (std::uint64_t seed = 1; seed <= kInningsToTry; ++seed) {
+    if (PictureInnings(file, moment, frames_after, seed)) return;
+  }
+  throw std::runtime_error(fmt::format("{} innings ended before {}", kInningsToTry, file.filename().string()));
 }
 
 void PictureBowling(const path& file) {
