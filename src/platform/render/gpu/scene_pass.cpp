@@ -20,6 +20,9 @@ namespace {
 // figure differs from a fine one by a pixel at most.
 constexpr float kFullDetailShare = 0.45f;
 constexpr float kDetailShare = 0.16f;
+// Posing and tiling this many of the figures' triangles takes longer than a software renderer takes to paint the
+// backdrops.
+constexpr std::size_t kManyPosedTriangles = 15'000;
 // How far a posed figure may reach, in radii of its rest pose.
 constexpr float kPosedReach = 2.5f;
 // See-through things centred below this height are markings on the ground, and shadows fall on them.
@@ -82,11 +85,21 @@ void ScenePass::Draw(const Scene& scene, const Camera& camera, glm::ivec2 window
   glDisable(GL_BLEND);
   glDisable(GL_DEPTH_TEST);
   DrawSorted(backdrops_);
-  // A software renderer's other threads can fill these in while this one works through the figures' corners.
-  glFlush();
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  DrawSorted(solids_);
+  // A software renderer's other threads paint what has been handed to them while this one poses the figures and cuts
+  // their corners into tiles. When many figures keep it busy for longer than the backdrops keep them, the still things
+  // are handed over with the backdrops.
+  std::size_t posed_triangles = 0;
+  for (const Item& item : solids_) posed_triangles += item.bones.empty() ? 0 : item.mesh->geometry.index_count() / 3;
+  std::span<Item> rest = solids_;
+  if (posed_triangles >= kManyPosedTriangles) {
+    const auto figures = std::ranges::stable_partition(solids_, [](const Item& item) { return item.bones.empty(); });
+    DrawSorted({solids_.begin(), figures.begin()});
+    rest = {figures.begin(), figures.end()};
+  }
+  glFlush();
+  DrawSorted(rest);
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
   DrawSorted(decals_);
@@ -147,7 +160,7 @@ void ScenePass::Collect(const MeshRenderer& renderer) {
   }
 }
 
-void ScenePass::DrawSorted(std::vector<Item>& items) {
+void ScenePass::DrawSorted(std::span<Item> items) {
   std::ranges::stable_sort(items, {}, &Item::order);
   for (const Item& item : items) DrawItem(item);
 }

@@ -46,7 +46,7 @@ class ScenePass {
 
   void Collect(const MeshRenderer& renderer);
   Mat4 ModelMatrix(const MeshRenderer& renderer, const GpuMesh& mesh) const;
-  void DrawSorted(std::vector<Item>& items);
+  void DrawSorted(std::span<Item> items);
   void DrawShadows();
   void DrawDynamicMeshes(const Scene& scene, const Camera& camera);
   void DrawItem(const Item& item, int features = 0);
