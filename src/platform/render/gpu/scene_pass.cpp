@@ -5,6 +5,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <thread>
 
 #include "platform/render/backdrop.h"
 #include "platform/render/camera.h"
@@ -20,9 +21,9 @@ namespace {
 // figure differs from a fine one by a pixel at most.
 constexpr float kFullDetailShare = 0.45f;
 constexpr float kDetailShare = 0.16f;
-// Posing and tiling this many of the figures' triangles takes longer than a software renderer takes to paint the
-// backdrops.
-constexpr std::size_t kManyPosedTriangles = 15'000;
+// A software renderer poses and tiles triangles on one thread and paints them on one a core. Once the figures in view
+// have this many triangles for every core, posing them takes longer than painting the backdrops.
+constexpr std::size_t kManyPosedTrianglesTimesCores = 225'000;
 // How far a posed figure may reach, in radii of its rest pose.
 constexpr float kPosedReach = 2.5f;
 // See-through things centred below this height are markings on the ground, and shadows fall on them.
@@ -93,7 +94,8 @@ void ScenePass::Draw(const Scene& scene, const Camera& camera, glm::ivec2 window
   std::size_t posed_triangles = 0;
   for (const Item& item : solids_) posed_triangles += item.bones.empty() ? 0 : item.mesh->geometry.index_count() / 3;
   std::span<Item> rest = solids_;
-  if (posed_triangles >= kManyPosedTriangles) {
+  static const std::size_t cores = std::max(std::thread::hardware_concurrency(), 1u);
+  if (posed_triangles * cores >= kManyPosedTrianglesTimesCores) {
     const auto figures = std::ranges::stable_partition(solids_, [](const Item& item) { return item.bones.empty(); });
     DrawSorted({solids_.begin(), figures.begin()});
     rest = {figures.begin(), figures.end()};
