@@ -88,20 +88,7 @@ void ScenePass::Draw(const Scene& scene, const Camera& camera, glm::ivec2 window
   DrawSorted(backdrops_);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  // A software renderer's other threads paint what has been handed to them while this one poses the figures and cuts
-  // their corners into tiles. When many figures keep it busy for longer than the backdrops keep them, the still things
-  // are handed over with the backdrops.
-  std::size_t posed_triangles = 0;
-  for (const Item& item : solids_) posed_triangles += item.bones.empty() ? 0 : item.mesh->geometry.index_count() / 3;
-  std::span<Item> rest = solids_;
-  static const std::size_t cores = std::max(std::thread::hardware_concurrency(), 1u);
-  if (posed_triangles * cores >= kManyPosedTrianglesTimesCores) {
-    const auto figures = std::ranges::stable_partition(solids_, [](const Item& item) { return item.bones.empty(); });
-    DrawSorted({solids_.begin(), figures.begin()});
-    rest = {figures.begin(), figures.end()};
-  }
-  glFlush();
-  DrawSorted(rest);
+  DrawSolids();
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
   DrawSorted(decals_);
@@ -160,6 +147,23 @@ void ScenePass::Collect(const MeshRenderer& renderer) {
     item.order = -glm::distance(centre, view_.eye.position);
     see_through_.push_back(item);
   }
+}
+
+void ScenePass::DrawSolids() {
+  // A software renderer's other threads paint what has been handed to them while this one poses the figures and cuts
+  // their corners into tiles. When many figures keep it busy for longer than the backdrops keep them, the still things
+  // are handed over with the backdrops.
+  std::size_t posed_triangles = 0;
+  for (const Item& item : solids_) posed_triangles += item.bones.empty() ? 0 : item.mesh->geometry.index_count() / 3;
+  std::span<Item> rest = solids_;
+  static const std::size_t cores = std::max(std::thread::hardware_concurrency(), 1u);
+  if (posed_triangles * cores >= kManyPosedTrianglesTimesCores) {
+    const auto figures = std::ranges::stable_partition(solids_, [](const Item& item) { return item.bones.empty(); });
+    DrawSorted({solids_.begin(), figures.begin()});
+    rest = {figures.begin(), figures.end()};
+  }
+  glFlush();
+  DrawSorted(rest);
 }
 
 void ScenePass::DrawSorted(std::span<Item> items) {

@@ -46,6 +46,8 @@ class ScenePass {
 
   void Collect(const MeshRenderer& renderer);
   Mat4 ModelMatrix(const MeshRenderer& renderer, const GpuMesh& mesh) const;
+  // Hands the backdrops drawn so far to the renderer's other threads, with the still things when figures abound.
+  void DrawSolids();
   void DrawSorted(std::span<Item> items);
   void DrawShadows();
   void DrawDynamicMeshes(const Scene& scene, const Camera& camera);
