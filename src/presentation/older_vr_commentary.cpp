@@ -33,12 +33,16 @@ constexpr std::array<Bank, 6> kRemarks{{{"GoodBall", 3},
 void CommentryManager::OnStart() { object().KeepAcrossScenes(); }
 
 void CommentryManager::OnFrame() {
-  if (tossScene_ && tossScene_->showing()) {
+  if (TossShows()) {
     JudgeSounds(Chatter::Toss);
   } else if (scene().Find("DiffrentScenes")) {
     JudgeSounds(Chatter::General);
   }
 }
+
+// The toss and the object that it stands in both show. A toss is staged inside one of the older scenes; one at a
+// scene's root is another edition's, which holds its anthems too.
+bool CommentryManager::TossShows() const { return tossScene_ && tossScene_->parent() && tossScene_->showing(); }
 
 void CommentryManager::JudgeSounds(Chatter chatter) {
   if (PrevIndex_ != chatter) index_ = 0;

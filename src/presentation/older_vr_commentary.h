@@ -8,7 +8,7 @@
 namespace wickora {
 
 // The voice of the older VR scenes, which outlives each of them. A remark is spoken at once, over any other; left
-// alone, it chats through the toss and the opening shots.
+// alone, it chats through their toss and their opening shots, and keeps quiet in the other editions' scenes.
 class CommentryManager final : public Component {
  public:
   enum class Remark { GoodBall, LoftedShot, GroundShot, GroundShotFor1, Catch, MatchOver };
@@ -32,6 +32,8 @@ class CommentryManager final : public Component {
   void OnFrame() override;
 
  private:
+  bool TossShows() const;
+
   int index_ = 0;
   std::optional<Chatter> PrevIndex_;
 };

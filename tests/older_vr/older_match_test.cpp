@@ -107,7 +107,9 @@ TEST(OlderMatch, TwoMatchesInARowFromThePhoneMenu) {
   EXPECT_TRUE(game.StepUntil([&] { return game.CanPress("Play"); }, 5));
 }
 
-TEST(OlderMatch, TheOlderVoiceChatsThroughATossAfterItsOwnScenes) {
+// The voice outlives its own scenes, and may finish a line in the next, but the phone's toss and anthems are another
+// edition's.
+TEST(OlderMatch, TheOlderVoiceKeepsQuietThroughTheTossAndTheAnthemsAfterItsOwnScenes) {
   TestGame game({.scene = "GamePlay"});
   game.Step(2);
   game.Press("VRModeButton");
@@ -116,13 +118,20 @@ TEST(OlderMatch, TheOlderVoiceChatsThroughATossAfterItsOwnScenes) {
   ASSERT_TRUE(game.StepUntil([&] { return game.CanPress("Play"); }, 5));
   const auto* voice = game.engine().scene().Find<CommentryManager>();
   ASSERT_NE(voice, nullptr);
+  const std::uint64_t lines_before = voice->source_->starts();
 
   game.Press("Play");
-  EXPECT_TRUE(game.StepUntil(
+  bool tossed = false, anthems = false;
+  ASSERT_TRUE(game.StepUntil(
       [&] {
-        return voice->source_->IsPlaying() && voice->source_->clip.path.find("OlderVr/Toss") != std::string::npos;
+        tossed |= game.CanPress("SkiptossScene");
+        anthems |= game.CanPress("skipBtn_");
+        if (game.CanPress("BatOrBowlFunc0")) game.Press("BatOrBowlFunc0");
+        return game.scene() != "GamePlay";
       },
-      5));
+      60));
+  EXPECT_TRUE(tossed && anthems);
+  EXPECT_EQ(voice->source_->starts(), lines_before);
 }
 
 TEST(OlderMatch, EveryOutcomeIsScoredOnceAndLeavesTheNextBallAlone) {

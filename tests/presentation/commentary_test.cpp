@@ -208,11 +208,13 @@ TEST_F(CommentaryTest, EveryTeamHasItsNameAndAnAnthemOfItsOwn) {
   EXPECT_EQ(std::ssize(recordings), kTeamCount);
 }
 
-// Both chatters leave out their bank's last line.
+// Both chatters leave out their bank's last line. A toss is staged inside a scene's own objects: one at the root of a
+// scene, as another edition stages its toss and anthems, is not the older voice's to chat through.
 TEST_F(CommentaryTest, TheOlderVoiceRepeatsTheTossAndSpeaksTheOpeningOnce) {
   CommentryManager& voice = AddOlderVrCommentary(engine.scene());
   EXPECT_EQ(&AddOlderVrCommentary(engine.scene()), &voice);
-  voice.tossScene_ = engine.scene().Create("Toss");
+  Object& stage = engine.scene().Create("Stage");
+  voice.tossScene_ = stage.CreateChild("Toss");
   engine.scene().Create("DiffrentScenes");
   const std::vector<std::string> toss = Listen(*voice.source_, 30);
   ASSERT_GE(toss.size(), 7u);
@@ -220,8 +222,10 @@ TEST_F(CommentaryTest, TheOlderVoiceRepeatsTheTossAndSpeaksTheOpeningOnce) {
               ElementsAre("Toss0", "Toss1", "Toss2", "Toss0", "Toss1", "Toss2", "Toss0"));
   EXPECT_THAT(toss, testing::Not(testing::Contains("Toss3")));
 
-  voice.tossScene_->SetActive(false);
+  stage.SetActive(false);
   EXPECT_THAT(Listen(*voice.source_, 30), ElementsAre("General0", "General1", "General2"));
+  voice.tossScene_ = engine.scene().Create("TossAtTheRoot");
+  EXPECT_THAT(Listen(*voice.source_, 30), testing::IsEmpty());
 
   for (int draw = 0; draw < 120; ++draw) {
     voice.HowWasBall(static_cast<CommentryManager::Remark>(draw % 6));

@@ -4,7 +4,6 @@
 #include "platform/animation/keyed_clip.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
-#include "presentation/older_vr_commentary.h"
 #include "scenes/menu/menu_cast.h"
 #include "scenes/sound.h"
 
@@ -201,8 +200,6 @@ Ceremony BuildCeremony(Scene& scene, MenuTeams& teams, LoadingBarScript& loading
   AddCrowdSound(root);
   MainMenuCommentry& commentary = AddCeremonyCommentary(scene);
   Object& anthem_scene = root.CreateChild("AnthemScene_").SetActive(false);
-  // The older VR voice outlives its own scenes, and chats through a toss that follows them.
-  if (auto* older_voice = scene.Find<CommentryManager>()) older_voice->tossScene_ = root;
   return {.TossScene_ = root,
           .tossSkipText_ = AddToss(root, teams, toss, commentary, anthem_scene),
           .SkipbtnText = AddAnthems(root, anthem_scene, teams, toss, commentary, loading)};
