@@ -74,11 +74,13 @@ void UdpReceiverServer::OnClientMessage(const std::string& message) {
   }
 }
 
-// The panels are the match's: the result stays up once the game is over, and before any game the menu stays.
+// Once the result is up the client's pauses are ignored, and the link stays live behind it. Before any game the menu
+// stays, and only the link shows the pause.
 void UdpReceiverServer::SetClientPaused(bool paused) {
-  ShowLive(!paused);
   GameManagerHTC& manager = *mainMenu_->links->gameManager_;
-  if (manager.GameOver_ || !manager.set_up()) return;
+  if (manager.GameOver_) return;
+  ShowLive(!paused);
+  if (!manager.set_up()) return;
   manager.links->GamePlayPanels_[GameManagerHTC::kPlayPanel]->SetActive(!paused);
   manager.links->GamePlayPanels_[GameManagerHTC::kCardPanel]->SetActive(paused);
   manager.links->stats_->GamePaused();

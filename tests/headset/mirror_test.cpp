@@ -240,8 +240,13 @@ TEST(Mirror, EachWayOfEndingShowsOneResultAndReturnsToThePlayItem) {
     client.Tell(4);
     ++client.state.readied;
     client.Tell(9);
+    // Pauses after the result are ignored: the link stays live behind it.
     client.Say("GamePaused");
-    EXPECT_FALSE(SceneOf(client).Find<UdpReceiverServer>()->isPause_);
+    const LinkStatus& link = SceneOf(client).Find<MainMenuManager>()->links->status;
+    EXPECT_TRUE(SceneOf(client).Find<UdpReceiverServer>()->isPause_);
+    EXPECT_TRUE(link.light_is_green());
+    EXPECT_EQ(link.OculusConnectionText_->text, "Connected");
+    EXPECT_EQ(client.game.TextOf("Ping Text"), "0ms");
     client.Say("GameResume");
     EXPECT_EQ(client.game.TextOf("BelowMessageText_"), result);
     EXPECT_TRUE(SceneOf(client).Find("ResultView"));
