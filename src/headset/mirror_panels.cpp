@@ -45,10 +45,14 @@ void MirrorPanels::ShowLeaderBoard() {
   links->menu->links->stadiumNoice_->SetEnabled(false);
 }
 
-// The commentator finds his voice again for the client's next game.
+LeaderBoardSilence::LeaderBoardSilence(AudioSource& voice) : voice_(voice) {}
+
+void LeaderBoardSilence::OnDisable() {
+  if (voice_) voice_->SetEnabled(true);
+}
+
 void MirrorPanels::HideLeaderBoard() {
   const MainMenuManager::Links& menu = *links->menu->links;
-  menu.gameManager_->links->commentary_->AudioSource_->SetEnabled(true);
   links->LeaderBoard_->Hide();
   menu.TeamSelectionPanel_->Show();
   links->menu->PlayTrailer(menu.QuestPanelSelection->shown());

@@ -11,6 +11,18 @@ class AudioSource;
 class MainMenuManager;
 class RotateArroundOwnAxis;
 
+// On the leaderboard, which silences the match's commentator while it shows: gives him his voice back however the board
+// goes away, by its close or with the menu behind it when the client's game is prepared meanwhile.
+class LeaderBoardSilence final : public Component {
+ public:
+  explicit LeaderBoardSilence(AudioSource& voice);
+
+  void OnDisable() override;
+
+ private:
+  Ref<AudioSource> voice_;  // Empty once a scene that is left has taken it.
+};
+
 // What the pointer can open beside the mirror's menu: the music switch, the leaderboard and the QR panel.
 class MirrorPanels final : public Component {
  public:

@@ -227,6 +227,22 @@ TEST(MirrorMenu, ThePanelsOpenAndCloseWithoutQuitting) {
   EXPECT_THAT(client.Hear(), Streams("GPD/1/0"));
 }
 
+// The keys behind the board can prepare and start the client's game; the board goes with the menu, and the commentator
+// is heard in that game as in any other.
+TEST(MirrorMenu, TheCommentatorSpeaksInAGameStartedBehindTheLeaderboard) {
+  ScriptedClient client;
+  client.Connect();
+  const AudioSource& voice = *client.game.engine().scene().Find<CommentryForHTC_>()->AudioSource_;
+  client.game.Press("ShowLeaderBoard");
+  ASSERT_FALSE(voice.enabled());
+  client.StartGame(20);
+  EXPECT_TRUE(voice.enabled());
+
+  const std::uint64_t lines = voice.starts();
+  client.BowlAndReset("14.");
+  EXPECT_GT(voice.starts(), lines + 2);
+}
+
 TEST(MirrorMenu, AQuickGameRemovesTheLinkAndTheNextMenuCanStartAnother) {
   ScriptedClient client;
   client.Connect();

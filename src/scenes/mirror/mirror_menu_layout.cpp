@@ -12,6 +12,7 @@
 #include "headset/server_link.h"
 #include "platform/scene/engine.h"
 #include "presentation/camera_rigs.h"
+#include "presentation/headset_commentary.h"
 #include "scenes/menu/remote_page.h"
 #include "scenes/mirror/mirror_parts.h"
 #include "scenes/sound.h"
@@ -71,8 +72,9 @@ void AddEnvironmentChoices(Parent settings, MirrorPanels& panels) {
   }
 }
 
-LeaderBoardParts AddLeaderBoard(Parent parent, MirrorPanels& panels) {
+LeaderBoardParts AddLeaderBoard(Parent parent, MirrorPanels& panels, AudioSource& commentary_voice) {
   Picture& root = Panel(parent, "LeaderBoard_", At(anchor::kRight, -28, 0, 810, 640));
+  root.object().Add<LeaderBoardSilence>(commentary_voice);
   Title(root, "LeaderBoardTitle", "LEADERBOARD", Strip(18, 52, 80), 34);
   IconButton(root, "HideLeaderBoard", Icon::Close, At(anchor::kTopRight, -16, 16, 48, 48),
              [&panels] { panels.HideLeaderBoard(); });
@@ -126,7 +128,7 @@ void AddMirrorPanels(MirrorPanels& panels, const MirrorCast& cast, const MirrorM
                      Widget& background, Widget& page) {
   IconButton(page, "ShowLeaderBoard", Icon::Trophy, CornerSlot(1), [&panels] { panels.ShowLeaderBoard(); });
   IconButton(page, "ShowQRCode", Icon::Camera, CornerSlot(2), [&panels] { panels.ShowQRCode(); });
-  const LeaderBoardParts board = AddLeaderBoard(background, panels);
+  const LeaderBoardParts board = AddLeaderBoard(background, panels, *cast.commentary.AudioSource_);
   const QrPanelParts qr = AddQrPanel(screen, panels);
   // The remote's switch, off until it is pressed: only a touch edition starts the music by itself.
   const MirrorPanels::MusicSwitch phone_switch =
