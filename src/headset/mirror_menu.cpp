@@ -100,8 +100,10 @@ bool MainMenuManager::TakeOkKey() {
   return input().TakeOk() || input().Take(Key::Pad1) || input().typed().find('(') != std::string::npos;
 }
 
-// Up and Down change the selected item's value; Left and Right move along the menu while it shows.
+// Up and Down change the selected item's value; Left and Right move along the menu while it shows. Once the client's
+// game is prepared its settings are the client's, and OK must still find the play item, so the arrows rest.
 void MainMenuManager::HandleArrows() {
+  if (game_under_way()) return;
   const bool left = input().Pressed(Key::Left);
   if (input().Pressed(Key::Up) || input().Pressed(Key::Down)) {
     DetectMenuButton(input().Pressed(Key::Up));
@@ -240,6 +242,8 @@ void MainMenuManager::ActiveGamePlay() {
   manager.ClearOpponentTeamData();
   manager.links->opponentTeamData_->GetIndex(engine().Shared<StoredSettings>().GetInt(keys::kOpponentTeam));
 
+  // However it was prepared, by OK or by the QR panel's button, the next OK starts it.
+  SelectMenuButton(kClientGame);
   links->TeamSelectionPanel_->Hide();
   links->QuestPanelSelection->Hide();
   links->LoadingScreen_->Show();

@@ -243,6 +243,41 @@ TEST(MirrorMenu, TheCommentatorSpeaksInAGameStartedBehindTheLeaderboard) {
   EXPECT_GT(voice.starts(), lines + 2);
 }
 
+// However the client's game was prepared, and whatever keys come during the loading screen, the next OK starts it,
+// with the settings that the client was sent.
+TEST(MirrorMenu, KeysDuringTheLoadingScreenLeaveOkToStartTheClientsGame) {
+  struct Case {
+    const char* name;
+    bool by_qr_panel;  // Its button prepares the game wherever the selection is.
+    std::vector<Key> keys;
+  };
+  const Case cases[] = {
+      {"Right", false, {Key::Right}},
+      {"Left, then Up on the vibration", false, {Key::Left, Key::Up}},
+      {"Right and Down, after the QR panel's button on Back", true, {Key::Right, Key::Down}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    ScriptedClient client;
+    client.Connect();
+    client.Say("idle");
+    if (test.by_qr_panel) {
+      client.Tap({Key::Right});
+      client.game.Press("ShowQRCode");
+      client.game.Step();
+      client.game.Press("DisableQRCode");
+    } else {
+      client.Tap({Key::Return});
+    }
+    for (const Key key : test.keys) client.Tap({key});
+    client.game.Wait(MainMenuManager::kSecondsOfLoadingScreen);
+    client.Tap({Key::Return});
+    EXPECT_THAT(client.Hear(), Streams("GPD/1/1"));
+    EXPECT_EQ(client.game.settings().GetInt("Vib", 1), 1);
+    EXPECT_EQ(client.game.settings().GetInt("BattingHand"), 1);
+  }
+}
+
 TEST(MirrorMenu, AQuickGameRemovesTheLinkAndTheNextMenuCanStartAnother) {
   ScriptedClient client;
   client.Connect();
