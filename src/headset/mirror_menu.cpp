@@ -36,10 +36,13 @@ void MainMenuManager::OnStart() {
   if (serverEnable()) links->VRConnectionText_->text = "CONNECTED";
   links->settings->Recall();
 
-  // Elsewhere the music waits for its switch, and the prompts keep the remote's words.
+  // A touch edition shows the phone's switch, and elsewhere the prompts keep the remote's words. Either switch starts
+  // its music as stored, so that it shows what is heard and its first press changes both.
   if (IsVrLiveEdition(engine()) && !IsTvEdition(engine())) {
     links->panels->Start_AudioManage_();
     links->SkipbtnText->text = links->tossSkipText_->text = "TAP TO CONTINUE";
+  } else {
+    links->panels->Start_AudioManage_Tv();
   }
 
   links->loadingObj->Show();

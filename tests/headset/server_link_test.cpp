@@ -182,8 +182,8 @@ TEST(MirrorMenu, TheKeysChooseWhatTheClientIsSent) {
   EXPECT_EQ(client.game.TextOf("vib_txt"), "OFF");
 }
 
-// The music waits for its switch, and each switch has its own; the menu's keys reach it behind a panel, and Escape
-// closes the panel first.
+// The remote's switch starts with its music as stored, and each switch has its own; the menu's keys reach it behind a
+// panel, and Escape closes the panel first.
 TEST(MirrorMenu, ThePanelsOpenAndCloseWithoutQuitting) {
   ScriptedClient client;
   TestGame& game = client.game;
@@ -191,12 +191,19 @@ TEST(MirrorMenu, ThePanelsOpenAndCloseWithoutQuitting) {
   const AudioSource& phone_music = *panels.phone_switch.cricMusic;
   const AudioSource& tv_music = *panels.tv_switch.cricMusic;
   ASSERT_NE(&phone_music, &tv_music);
-  EXPECT_FALSE(tv_music.IsPlaying());
+  // With nothing stored the music plays, and every press changes what is heard and what shows.
+  const auto expect_music = [&](bool plays) {
+    EXPECT_EQ(game.settings().GetInt("cricmusic"), plays ? 0 : 1);
+    EXPECT_EQ(tv_music.IsPlaying(), plays);
+    EXPECT_EQ(panels.tv_switch.soundOn->shown(), plays);
+    EXPECT_EQ(panels.tv_switch.soundOff->shown(), !plays);
+    EXPECT_FALSE(phone_music.IsPlaying());
+  };
+  expect_music(true);
   game.Press("AudioManage_Tv");
-  EXPECT_EQ(game.settings().GetInt("cricmusic"), 1);
+  expect_music(false);
   game.Press("AudioManage_Tv");
-  EXPECT_TRUE(tv_music.IsPlaying());
-  EXPECT_FALSE(phone_music.IsPlaying());
+  expect_music(true);
 
   const AudioSource& voice = *game.engine().scene().Find<CommentryForHTC_>()->AudioSource_;
   game.Press("ShowLeaderBoard");

@@ -130,15 +130,12 @@ void AddMirrorPanels(MirrorPanels& panels, const MirrorCast& cast, const MirrorM
   IconButton(page, "ShowQRCode", Icon::Camera, CornerSlot(2), [&panels] { panels.ShowQRCode(); });
   const LeaderBoardParts board = AddLeaderBoard(background, panels, *cast.commentary.AudioSource_);
   const QrPanelParts qr = AddQrPanel(screen, panels);
-  // The remote's switch, off until it is pressed: only a touch edition starts the music by itself.
+  // The menu shows one of the two switches, and sets its marks, when it starts.
   const MirrorPanels::MusicSwitch phone_switch =
       AddMusicSwitch(page, "", stage.mainMenuThings_, [&panels] { panels.AudioManage_(); });
   const MirrorPanels::MusicSwitch tv_switch =
       AddMusicSwitch(page, "Tv", stage.mainMenuThings_, [&panels] { panels.AudioManage_Tv(); });
   Widget& league = Symbol(page, "LeagueObj", Icon::Trophy, At(360, 36, 46, 46), kGold);
-  phone_switch.soundParent->Hide();
-  league.Hide();
-  tv_switch.soundOn->Hide();
   panels.links = {
       .menu = stage.menu,
       .phone_switch = phone_switch,
