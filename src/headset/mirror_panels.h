@@ -20,7 +20,7 @@ class LeaderBoardSilence final : public Component {
   void OnDisable() override;
 
  private:
-  Ref<AudioSource> voice_;  // Empty once a scene that is left has taken it.
+  Ref<AudioSource> voice_;  // At a scene's end it may go before the board.
 };
 
 // What the pointer can open beside the mirror's menu: the music switch, the leaderboard and the QR panel.
