@@ -112,6 +112,7 @@ void InningsManager::CloseBall() {
   scorer_.ScoreCompletedRuns();
   remarks_.SumUpBall();
   const bool was_bowled = delivery().bowled;
+  const bool wicket_fell = delivery().dismissal.has_value();
   const std::optional<OverSummary> over = scorer_.CloseBall();
   ball_ = {};
   if (was_bowled) ++links->bowler_->ballIndex_;
@@ -121,6 +122,7 @@ void InningsManager::CloseBall() {
   if (InningsIsComplete(figures(), total_overs_, TargetScore_)) {
     EndInnings();
   } else {
+    if (wicket_fell) remarks_.WelcomeNewBatsman();
     ResetExtraFunc();
   }
 }

@@ -179,18 +179,20 @@ TEST_P(EitherScene, TheSaveAtTheBreakHoldsTheStrikeAsTheLastOverLeftIt) {
 }
 
 // The batting scene calls the new batsman each time the walk back ends, a skip and the walk's own end alike, and after
-// the last wicket too; the bowling scene calls him once, as the ball closes, while batsmen remain.
+// the innings' last wicket too; the bowling scene calls him once, as the ball closes, while the innings goes on.
 TEST_P(EitherScene, TheNewBatsmanIsCalledAsEachSceneCallsHim) {
   struct Case {
-    int wickets_before;
+    int overs, wickets_before, dots_before;
     bool skip;
     int calls_batting, calls_bowling;
   };
-  for (const Case& c : {Case{0, false, 1, 1}, Case{0, true, 2, 1}, Case{9, false, 1, 0}}) {
-    SCOPED_TRACE(fmt::format("{} down, skip {}", c.wickets_before, c.skip));
-    Match game(5);
+  for (const Case& c : {Case{5, 0, 0, false, 1, 1}, Case{5, 0, 0, true, 2, 1}, Case{5, 9, 0, false, 1, 0},
+                        Case{1, 0, kBallsInAnOver - 1, false, 1, 0}}) {
+    SCOPED_TRACE(fmt::format("{} overs, {} down, {} dots, skip {}", c.overs, c.wickets_before, c.dots_before, c.skip));
+    Match game(c.overs);
     game.Open(GetParam());
     for (int wicket = 0; wicket < c.wickets_before; ++wicket) game.Wicket();
+    for (int dot = 0; dot < c.dots_before; ++dot) game.Runs(0);
     game.Release();
     game.manager().PlayerGotOut(DismissalKind::CatchOut);
     // Each call counts once, whether it is spoken or, as often, cleared by the next ball's remarks first.
