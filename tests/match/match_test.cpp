@@ -355,6 +355,20 @@ TEST(Match, ASideWithoutItsElevenIsSentBackToTheMenu) {
   EXPECT_TRUE(game.StepUntil([&] { return game.scene() == scene_names::kGamePlay; }, 5));
 }
 
+// The bowling scene stands still at an over's end that leaves overs to bowl, also when that over ends the innings: the
+// innings break then comes at once, and time stays standing behind it after the 2 s.
+TEST(Match, AnOverThatEndsTheInningsEarlyLeavesTimeStandingBehindTheBreak) {
+  Match game(3);
+  game.Open(kBowling);
+  for (int dot = 0; dot < kBallsInAnOver * 2 - kWicketsInAnInnings; ++dot) game.Runs(0);
+  for (int wicket = 0; wicket < kWicketsInAnInnings; ++wicket) game.Wicket();
+  EXPECT_EQ(game.TextOf("ScoreWithOvers_"), "0/10 in 2.0 OVERS");
+  EXPECT_EQ(game.engine().time_scale(), 0);
+  game.Wait(5);
+  EXPECT_EQ(game.engine().time_scale(), 0);
+  EXPECT_TRUE(game.CanPress("ContinueBtnPausePanel_"));
+}
+
 TEST(Match, OnTvAPauseBetweenOversHoldsAndTheOkThatEndsItDoesNotBowl) {
   Match game(2, {.edition = Edition::Tv});
   game.Open(kBowling);
