@@ -117,7 +117,8 @@ class TwoPlayers {
   std::optional<LossyRelay> relay;
   Driver* bowler = nullptr;
   Driver* batter = nullptr;
-  // The bowler keeps to a good length on the stumps and the batsman leaves every ball he can, so no runs are made.
+  // The bowler leaves the ring where it starts and the batsman leaves every ball he can. From a right-arm bowler that
+  // ball passes a left-hander outside off, so no runs are made; to a right-hander it is a wide down the leg side.
   bool blocking = false;
   int hits = 0;
   int hits_seen_by_bowler = 0;
