@@ -71,14 +71,14 @@ void DuelInnings::NextButtonOnModeCompleted() {
   links->teamSelec_->FinalDecision_ = rules().player_bats ? kDeviceBowls : kDeviceBats;
 }
 
-// Only a tie counts in the statistics, and only a chase that gets there earns the winner's coins.
+// Of the results only a tie is stored (the anthems counted the match as it was set up), and only a chase that gets
+// there earns the winner's coins.
 void DuelInnings::DecideMatch() {
   lobby().MatchDecided();
   MatchPanels& panels = *links->panels;
   const MatchResult result = ResultOfChase(figures().CountScore_, TargetScore(), rules().player_bats);
   if (result == MatchResult::Tied) {
     StoreTheTeamsWinLooseStats(result);
-    StoreMatchPlayed();
     return panels.GameEndPanel_(result, nullptr);
   }
 
@@ -95,13 +95,6 @@ void DuelInnings::DecideMatch() {
   panels.GameEndPanel_(result, &my_side());
   panels.links->result.card->links->WinningText->text = won ? fmt::format("{} has Won The match ", mine.short_name)
                                                             : fmt::format("{} has loose The match ", mine.full_name);
-}
-
-// No anthem screen counts a two-device match, so a match whose result is stored is counted here, lest the statistics
-// show more results than matches.
-void DuelInnings::StoreMatchPlayed() {
-  auto& stored = engine().Shared<StoredSettings>();
-  for (const Side* side : {&my_side(), &their_side()}) stored.AddInt(keys::TotalMatches(side->team), 1);
 }
 
 }  // namespace wickora

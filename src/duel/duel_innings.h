@@ -40,7 +40,6 @@ class DuelInnings : public GameManager {
  private:
   void CheckBowlingChange() override {}
   void DecideMatch() override;
-  void StoreMatchPlayed();
 
   int over_with_bowler_ = 0;
 };

@@ -94,10 +94,11 @@ void NewFielderAI::FindNearestDistance(const BallScript& ball) {
 }
 
 void NewFielderAI::SteerToCutOff(const BallScript& ball, Vec3 point) {
-  if (glm::distance(object().position(), point) > 1) return RotateTowardsTarget(point);
-  if (IsRunning()) FireAndRecord(*links->anim_, "Stop");
-  RotateTowardsTarget(ball.position());
-  object().SetPosition(point);
+  const auto pull_up = [this] {
+    if (IsRunning()) FireAndRecord(*links->anim_, "Stop");
+  };
+  const auto turn_towards = [this](Vec3 target) { RotateTowardsTarget(target); };
+  RunToCutOff(object(), point, ball.position(), {.turn_towards = turn_towards, .pull_up = pull_up});
 }
 
 void NewFielderAI::MoveTowardsBall(const BallScript& ball) {

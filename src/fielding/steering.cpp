@@ -7,6 +7,7 @@ namespace wickora {
 namespace {
 
 constexpr float kFarthestGroundPoint = 200;
+constexpr float kOnThePointDistance = 1;
 
 }  // namespace
 
@@ -32,6 +33,13 @@ std::optional<Vec3> NearestGroundPoint(Vec3 fielder, std::span<const Vec3> point
     nearest = point;
   }
   return nearest;
+}
+
+void RunToCutOff(Object& fielder, Vec3 point, Vec3 ball, const CutOffRun& run) {
+  if (glm::distance(fielder.position(), point) > kOnThePointDistance) return run.turn_towards(point);
+  run.pull_up();
+  run.turn_towards(ball);
+  fielder.SetPosition(point);
 }
 
 }  // namespace wickora

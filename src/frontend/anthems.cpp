@@ -150,9 +150,10 @@ void CameraManagementOnAnthem::EndAnthem() {
 void CameraManagementOnAnthem::ModeSelection(MatchScenes scenes) {
   using namespace scene_names;
   links->TossScene_->SetActive(false);
+  // Every match is counted as it is set up, on each device, however it then ends.
+  StoreTheTeamsStats();
   // The lobby takes over, and waits for the other device.
   if (links->teamSelectionScript_->IsMultiPlayer_) return;
-  StoreTheTeamsStats();
   const auto [batting, bowling] =
       scenes == MatchScenes::Main ? std::pair(kBatting, kBowling) : std::pair(kBattingVr, kBowlingVr);
   links->canvasLoading_->LoadLevelNext(player_bats() ? batting : bowling);

@@ -21,7 +21,6 @@ constexpr float kFieldReactsAfterDistance = 1.3f;
 constexpr float kFarthestPointToRunFor = 40;
 constexpr float kBallStillNearDistance = 20;  // He does not give up on a ball this close, wherever it is heading.
 constexpr float kSpeedToCutOff = 6;           // At a slower ball he runs straight.
-constexpr float kOnThePointDistance = 1;
 constexpr float kFieldersStoopSpeed = 1.6f;
 constexpr std::size_t kRunnersKept = 2;
 
@@ -109,13 +108,12 @@ void FilderAI_::FindNearestDistance(const BallScript_& ball) {
 }
 
 void FilderAI_::SteerToCutOff(const BallScript_& ball, Vec3 point) {
-  if (glm::distance(object().position(), point) > kOnThePointDistance) return RotateTowardsTarget(point);
-  if (IsRunning()) anim().Fire("Stop");
-  RotateTowardsTarget(ball.position());
-  MoveTowardsTarget(point);
+  const auto pull_up = [this] {
+    if (IsRunning()) anim().Fire("Stop");
+  };
+  const auto turn_towards = [this](Vec3 target) { RotateTowardsTarget(target); };
+  RunToCutOff(object(), point, ball.position(), {.turn_towards = turn_towards, .pull_up = pull_up});
 }
-
-void FilderAI_::MoveTowardsTarget(Vec3 point) { StepTowards(*this, point, ground::kFielderSpeed); }
 
 void FilderAI_::MoveTowardsBall(const BallScript_& ball) {
   RotateTowardsTarget(ball.position());

@@ -75,7 +75,6 @@ class FilderAI_ final : public Component {
   void FindNearestDistance(const BallScript_& ball);
   void SteerToCutOff(const BallScript_& ball, Vec3 point);
   void MoveTowardsBall(const BallScript_& ball);
-  void MoveTowardsTarget(Vec3 point);
   void RotateTowardsTarget(Vec3 point);
   // Plays the catch or the pick-up.
   void BallPakarLO(BallScript_& ball);

@@ -39,7 +39,9 @@ void GameManager::OnFrame() {
   if (engine().time_scale() == 0) controls->hide_timing_bar();
 }
 
+// Nobody comes on to bowl in an innings that the over has ended.
 void GameManager::CheckBowlingChange() {
+  if (InningsIsComplete(figures(), total_overs(), TargetScore())) return;
   const int next = NextBowler(figures(), bowling_side().players, total_overs());
   if (next == figures().bowler) return;
   ChangeBowler(next);
@@ -70,6 +72,7 @@ void BowlingGameManager::SkipUmpireSignal() {
   ActivePlayingScene();
 }
 
+// Also when the over has ended the innings: the panel that follows at once keeps time standing after the 2 s.
 void BowlingGameManager::CheckBowlingChange() { Run(StandStill()); }
 
 Routine BowlingGameManager::StandStill() {

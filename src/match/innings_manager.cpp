@@ -112,6 +112,7 @@ void InningsManager::CloseBall() {
   scorer_.ScoreCompletedRuns();
   remarks_.SumUpBall();
   const bool was_bowled = delivery().bowled;
+  const bool wicket_fell = delivery().dismissal.has_value();
   const std::optional<OverSummary> over = scorer_.CloseBall();
   ball_ = {};
   if (was_bowled) ++links->bowler_->ballIndex_;
@@ -121,6 +122,7 @@ void InningsManager::CloseBall() {
   if (InningsIsComplete(figures(), total_overs_, TargetScore_)) {
     EndInnings();
   } else {
+    if (wicket_fell) remarks_.WelcomeNewBatsman();
     ResetExtraFunc();
   }
 }
@@ -130,7 +132,7 @@ void InningsManager::ChangeTheOver(OverSummary over) {
   remarks_.ReviewOver(over);
   const bool overs_remain = figures().CountOvers_ < total_overs_;
   if (overs_remain || rules_.strike_changes_after_last_over) scorer_.ChangeStrikersAfterOver();
-  if (!InningsIsComplete(figures(), total_overs_, TargetScore_)) CheckBowlingChange();
+  if (overs_remain) CheckBowlingChange();
 }
 
 void InningsManager::AdoptFigures(const InningsFigures& figures) { scorer_ = Scorer(figures, rules_.strike_moves); }

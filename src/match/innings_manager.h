@@ -154,7 +154,7 @@ class InningsManager : public Component, public BallJudge {
 
   // The play view shows and the next ball, or the first, may be bowled.
   virtual void ReadyForNextBall() = 0;
-  // An over has been closed and there are more to bowl.
+  // An over has been closed and the match has more overs, though the innings may have ended with this one.
   virtual void CheckBowlingChange() = 0;
   // The figures are those with which the next ball, if there is one, will start.
   virtual void OnBallClosed() {}

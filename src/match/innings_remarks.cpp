@@ -92,8 +92,10 @@ void InningsRemarks::SumUpBall() {
   MarkRuns();
   runs_marked_.reset();
   commentary().Reset();
-  if (manager_.rules().new_batsman_called_from_walk_back) return;
-  if (manager_.delivery().dismissal && !manager_.figures().AllOut()) commentary().NewbatsmanComes();
+}
+
+void InningsRemarks::WelcomeNewBatsman() {
+  if (!manager_.rules().new_batsman_called_from_walk_back) commentary().NewbatsmanComes();
 }
 
 void InningsRemarks::ReviewOver(OverSummary over) {

@@ -20,8 +20,10 @@ class InningsRemarks {
   void RemarkOnRuns();
   void RemarkOnBoundary();
   void RemarkOnWicket();
-  // The ball is about to be closed: it gets its mark on the strip, if it has none, and a new batsman his welcome.
+  // The ball is about to be closed: it gets its mark on the strip, if it has none.
   void SumUpBall();
+  // A wicket has fallen and the innings goes on. The batting scene welcomes the new man as the walk back ends instead.
+  void WelcomeNewBatsman();
   void ReviewOver(OverSummary over);
   // At most one a call, and each once an innings.
   void AnnounceMilestone();

@@ -30,7 +30,7 @@ struct InningsRules {
   float all_out_delay;  // Seconds from the last man's walk to the innings break.
   bool first_ball_remark_every_over;
   // The new batsman is announced whenever the walk back ends, and again when its time runs out after a skip; else once,
-  // as the ball after a wicket closes, and never after the last.
+  // as the ball after a wicket closes, and only while the innings goes on.
   bool new_batsman_called_from_walk_back;
   bool remarks_on_dots_and_byes;
   bool result_cuts_commentary_short;

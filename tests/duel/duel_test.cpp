@@ -117,7 +117,8 @@ class TwoPlayers {
   std::optional<LossyRelay> relay;
   Driver* bowler = nullptr;
   Driver* batter = nullptr;
-  // The bowler keeps to a good length on the stumps and the batsman leaves every ball he can, so no runs are made.
+  // The bowler leaves the ring where it starts and the batsman leaves every ball he can. From a right-arm bowler that
+  // ball passes a left-hander outside off, so no runs are made; to a right-hander it is a wide down the leg side.
   bool blocking = false;
   int hits = 0;
   int hits_seen_by_bowler = 0;
@@ -164,10 +165,13 @@ int PlayInnings(TwoPlayers& players) {
   return std::stoi(players.host.TextOf(summary).value());
 }
 
-// The statistics panel shows these counters side by side: no team may have more results than matches played.
-void ExpectNoMoreResultsThanMatches(Driver& game) {
+// The statistics panel shows these counters side by side: each device counts the match once for both teams, however it
+// ended, and no team may have more results than matches played.
+void ExpectTheMatchCountedOnce(Driver& game) {
+  const auto count = [&](const std::string& key) { return game.settings().GetInt(key); };
   for (int team = 0; team < kTeamCount; ++team) {
-    const auto count = [&](const std::string& key) { return game.settings().GetInt(key); };
+    const bool played = team == kDefaultMyTeam || team == kDefaultMyTeam + 1;
+    EXPECT_EQ(count(keys::TotalMatches(team)), played ? 1 : 0) << TeamAt(team).full_name;
     EXPECT_GE(count(keys::TotalMatches(team)),
               count(keys::Won(team)) + count(keys::Lost(team)) + count(keys::Tied(team)))
         << TeamAt(team).full_name;
@@ -197,7 +201,7 @@ void PlayWholeMatch(TwoPlayers& players) {
   EXPECT_GT(players.hits, 0);
   EXPECT_EQ(players.hits_seen_by_bowler, players.hits);
   EXPECT_EQ(players.batter->Look().watchdogs, 0);
-  for (Driver* game : {&players.host, &players.guest}) ExpectNoMoreResultsThanMatches(*game);
+  for (Driver* game : {&players.host, &players.guest}) ExpectTheMatchCountedOnce(*game);
 
   // Whoever leaves first does not take the result from the other.
   players.host.Press("homebutton");
@@ -211,15 +215,12 @@ TEST(TwoDevices, PlayAMatchWithTheSameBoardAfterEveryBall) {
   PlayWholeMatch(players);
 }
 
-TEST(TwoDevices, ATieIsCountedAsAMatchPlayedOnBothDevices) {
+TEST(TwoDevices, ATieIsStoredAsATieOnBothDevices) {
   TwoPlayers players(7);
   players.blocking = true;
   PlayWholeMatch(players);
   for (Driver* game : {&players.host, &players.guest}) {
-    for (const int team : {kDefaultMyTeam, kDefaultMyTeam + 1}) {
-      EXPECT_EQ(game->settings().GetInt(keys::Tied(team)), 1);
-      EXPECT_EQ(game->settings().GetInt(keys::TotalMatches(team)), 1);
-    }
+    for (const int team : {kDefaultMyTeam, kDefaultMyTeam + 1}) EXPECT_EQ(game->settings().GetInt(keys::Tied(team)), 1);
   }
 }
 

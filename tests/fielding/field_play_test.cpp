@@ -161,14 +161,26 @@ TEST(FieldPlay, TheKeeperFetchesADeliveryThatDiesShortOfHimOrBesideHim) {
   }
 }
 
-TEST(FieldPlay, TheKeeperStandsOnHisSpotByTheStumpsOnceNearItAndStaysPutForASix) {
-  for (const bool six : {false, true}) {
-    SCOPED_TRACE(six ? "six" : "played square");
+// Near the stumps he stands on his spot. A boundary stops him where he is: if he was running there, he pulls up.
+TEST(FieldPlay, TheKeeperStandsOnHisSpotByTheStumpsAndPullsUpForABoundaryOnlyIfHeWasRunning) {
+  struct Case {
+    const char* stroke_name;
+    Vec3 stroke;
+    float keeper_z;
+    int boundary;
+    bool ran, pulled_up, stood_on_spot;
+  };
+  const Case cases[] = {{"played square", Stroke(-75, 0, 20), 19.2f, 0, true, true, true},
+                        {"four behind square", Stroke(-100, 2, 40), 30, 4, true, true, false},
+                        {"six", Stroke(0, 45, 30), 19.2f, 6, false, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stroke_name);
     OneBall play;
     play.keeper.KeeperUp_ = false;
-    play.keeper.object().SetPosition({0, 0, 19.2f});
-    play.Hit(six ? Stroke(0, 45, 30) : Stroke(-75, 0, 20));
-    bool was_near = false, stood_on_spot = false, went_to_stumps_clip = false;
+    play.keeper.object().SetPosition({0, 0, c.keeper_z});
+    play.Hit(c.stroke);
+    bool was_near = false, stood_on_spot = false, ran = false, pulled_up = false;
+    int boundary = 0;
     play.PlayOut([&] {
       float to_spot = 100;
       for (const Vec3& spot : play.keeper.links->KeeperWicketNearPos_) {
@@ -177,10 +189,15 @@ TEST(FieldPlay, TheKeeperStandsOnHisSpotByTheStumpsOnceNearItAndStaysPutForASix)
       EXPECT_TRUE(!was_near || to_spot == 0) << to_spot;
       was_near = to_spot <= 2;
       stood_on_spot |= to_spot == 0;
-      went_to_stumps_clip |= play.keeper.anim().IsIn("Idle4");
+      ran |= play.keeper.anim().IsIn("Run2");
+      // "Idle" takes him into the clip that he plays by the stumps.
+      pulled_up |= play.keeper.anim().IsIn("Idle4");
+      boundary = std::max(boundary, play.manager.delivery().boundary);
     });
-    EXPECT_EQ(stood_on_spot, !six);
-    EXPECT_EQ(went_to_stumps_clip, !six);
+    EXPECT_EQ(boundary, c.boundary);
+    EXPECT_EQ(ran, c.ran);
+    EXPECT_EQ(pulled_up, c.pulled_up);
+    EXPECT_EQ(stood_on_spot, c.stood_on_spot);
   }
 }
 

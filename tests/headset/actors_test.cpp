@@ -297,5 +297,35 @@ TEST_F(HeadsetActors, NoBallOutlivesAResetOrImpossibleNumbers) {
   EXPECT_EQ(count_balls(), 0);
 }
 
+TEST_F(HeadsetActors, AFielderWhoReachesHisPointBeforeTheBallStandsOnIt) {
+  struct Stroke {
+    float bearing, force;
+    const char* fielder;
+  };
+  for (const Stroke& stroke : {Stroke{42, 30, "Extra cover"}, {90, 28, "Backward point"}, {-160, 22, "Fine leg"}}) {
+    SCOPED_TRACE(stroke.fielder);
+    const Object& fielder = *scene().Find(stroke.fielder);
+    Deliver(BowlerTypes_::RightMedium);
+    Hit(stroke.bearing, 0, stroke.force);
+    // Frames in which he is near his point, but not yet on it.
+    int frames_short_of_point = 0;
+    bool stood_on_point = false;
+    EXPECT_TRUE(game.StepUntil(
+        [&] {
+          if (!ball()) return true;
+          float to_point = 100;
+          for (const Vec3& point : ball()->dir_)
+            to_point = std::min(to_point, glm::distance(fielder.position(), point));
+          stood_on_point |= to_point == 0;
+          frames_short_of_point += !stood_on_point && to_point <= 1;
+          return false;
+        },
+        6));
+    EXPECT_TRUE(stood_on_point);
+    EXPECT_LE(frames_short_of_point, 1);
+    game.Wait(2);
+  }
+}
+
 }  // namespace
 }  // namespace wickora

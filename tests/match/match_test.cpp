@@ -179,18 +179,20 @@ TEST_P(EitherScene, TheSaveAtTheBreakHoldsTheStrikeAsTheLastOverLeftIt) {
 }
 
 // The batting scene calls the new batsman each time the walk back ends, a skip and the walk's own end alike, and after
-// the last wicket too; the bowling scene calls him once, as the ball closes, while batsmen remain.
+// the innings' last wicket too; the bowling scene calls him once, as the ball closes, while the innings goes on.
 TEST_P(EitherScene, TheNewBatsmanIsCalledAsEachSceneCallsHim) {
   struct Case {
-    int wickets_before;
+    int overs, wickets_before, dots_before;
     bool skip;
     int calls_batting, calls_bowling;
   };
-  for (const Case& c : {Case{0, false, 1, 1}, Case{0, true, 2, 1}, Case{9, false, 1, 0}}) {
-    SCOPED_TRACE(fmt::format("{} down, skip {}", c.wickets_before, c.skip));
-    Match game(5);
+  for (const Case& c : {Case{5, 0, 0, false, 1, 1}, Case{5, 0, 0, true, 2, 1}, Case{5, 9, 0, false, 1, 0},
+                        Case{1, 0, kBallsInAnOver - 1, false, 1, 0}}) {
+    SCOPED_TRACE(fmt::format("{} overs, {} down, {} dots, skip {}", c.overs, c.wickets_before, c.dots_before, c.skip));
+    Match game(c.overs);
     game.Open(GetParam());
     for (int wicket = 0; wicket < c.wickets_before; ++wicket) game.Wicket();
+    for (int dot = 0; dot < c.dots_before; ++dot) game.Runs(0);
     game.Release();
     game.manager().PlayerGotOut(DismissalKind::CatchOut);
     // Each call counts once, whether it is spoken or, as often, cleared by the next ball's remarks first.
@@ -351,6 +353,20 @@ TEST(Match, ASideWithoutItsElevenIsSentBackToTheMenu) {
   game.match_settings().OpponentTeamData_.pop_back();
   game.engine().LoadScene(kBatting);
   EXPECT_TRUE(game.StepUntil([&] { return game.scene() == scene_names::kGamePlay; }, 5));
+}
+
+// The bowling scene stands still at an over's end that leaves overs to bowl, also when that over ends the innings: the
+// innings break then comes at once, and time stays standing behind it after the 2 s.
+TEST(Match, AnOverThatEndsTheInningsEarlyLeavesTimeStandingBehindTheBreak) {
+  Match game(3);
+  game.Open(kBowling);
+  for (int dot = 0; dot < kBallsInAnOver * 2 - kWicketsInAnInnings; ++dot) game.Runs(0);
+  for (int wicket = 0; wicket < kWicketsInAnInnings; ++wicket) game.Wicket();
+  EXPECT_EQ(game.TextOf("ScoreWithOvers_"), "0/10 in 2.0 OVERS");
+  EXPECT_EQ(game.engine().time_scale(), 0);
+  game.Wait(5);
+  EXPECT_EQ(game.engine().time_scale(), 0);
+  EXPECT_TRUE(game.CanPress("ContinueBtnPausePanel_"));
 }
 
 TEST(Match, OnTvAPauseBetweenOversHoldsAndTheOkThatEndsItDoesNotBowl) {
