@@ -13,7 +13,7 @@ namespace {
 
 using WallClock = std::chrono::steady_clock;
 
-constexpr int kPort = 7777;
+constexpr int kLobbyPort = 7777;
 constexpr int kHostDevice = 1, kGuestDevice = 2, kFirstStranger = 10;
 constexpr double kFrameSeconds = 1.0 / 60;
 
@@ -40,8 +40,8 @@ class PacedFrames {
 struct TwoLinks {
   // Answers whether they are paired within the time that a caller waits.
   bool Pair() {
-    host_link.emplace(host, kPort);
-    guest_link.emplace(guest, LoopbackAddress(kHostDevice), kPort);
+    host_link.emplace(host, kLobbyPort);
+    guest_link.emplace(guest, LoopbackAddress(kHostDevice), kLobbyPort);
     for (int frame = 0; frame < PeerLink::kSecondsToAnswer * 60 && !paired(); ++frame) Run(kFrameSeconds);
     return paired();
   }
@@ -87,7 +87,7 @@ TEST(PeerLink, TwoDevicesHearEachOtherAtOnceThroughStrangersFastestFloods) {
   constexpr double kSeconds = PeerLink::kSecondsOfSilence + 2;
   TwoLinks devices;
   ASSERT_TRUE(devices.Pair());
-  UdpFlood at_host(FastestFlood(LoopbackAddress(kHostDevice), kPort, kFirstStranger, 16, kSeconds));
+  UdpFlood at_host(FastestFlood(LoopbackAddress(kHostDevice), kLobbyPort, kFirstStranger, 16, kSeconds));
   UdpFlood at_guest(
       FastestFlood(LoopbackAddress(kGuestDevice), devices.guest_link->port(), kFirstStranger + 20, 65'507, kSeconds));
   std::vector<std::string> said;
@@ -110,7 +110,7 @@ TEST(PeerLink, TwoDevicesHearEachOtherAtOnceThroughStrangersFastestFloods) {
 TEST(PeerLink, ACallerIsAnsweredWhileStrangersFloodTheHost) {
   TwoLinks devices;
   UdpFlood strangers(
-      FastestFlood(LoopbackAddress(kHostDevice), kPort, kFirstStranger, 16, PeerLink::kSecondsToAnswer + 1));
+      FastestFlood(LoopbackAddress(kHostDevice), kLobbyPort, kFirstStranger, 16, PeerLink::kSecondsToAnswer + 1));
   devices.frames.Run(0.2, kFrameSeconds, [] {});
   EXPECT_TRUE(devices.Pair());
 }
@@ -120,7 +120,7 @@ TEST(PeerLink, ACallerIsAnsweredWhileStrangersFloodTheHost) {
 class OversizedHost {
  public:
   OversizedHost() {
-    ENetAddress local{.port = kPort};
+    ENetAddress local{.port = kLobbyPort};
     enet_address_set_host_ip(&local, LoopbackAddress(kHostDevice).c_str());
     host_ = enet_host_create(&local, 1, 1, 0, 0);
   }
@@ -149,7 +149,7 @@ class OversizedHost {
 TEST(PeerLink, AMessageLongerThanTheLinkTakesEndsItAndTheLogSaysWhy) {
   OversizedHost other;
   Engine guest{{.address = LoopbackAddress(kGuestDevice)}};
-  PeerLink link(guest, LoopbackAddress(kHostDevice), kPort);
+  PeerLink link(guest, LoopbackAddress(kHostDevice), kLobbyPort);
   bool told = false;
   const auto run = [&](double seconds) {
     for (int frame = 0; frame < seconds * 60; ++frame) {

@@ -26,7 +26,7 @@ std::string DottedAddress(const ENetAddress& address) {
   return text;
 }
 
-PeerEndpoint EndpointOf(const ENetAddress& address) { return {ENET_NET_TO_HOST_32(address.host), address.port}; }
+PeerEndpoint PeerEndpointOf(const ENetAddress& address) { return {ENET_NET_TO_HOST_32(address.host), address.port}; }
 
 // The length of the longest message whose fragments a datagram of the link carries; 0 if it carries none.
 std::size_t LongestMessageIn(std::span<const enet_uint8> datagram) {
@@ -104,7 +104,7 @@ struct PeerLink::Connection {
   void KeepOutStrangers() {
     std::vector<PeerEndpoint> peers;
     for (const ENetPeer& peer : std::span(host->peers, host->peerCount)) {
-      if (peer.state != ENET_PEER_STATE_DISCONNECTED) peers.push_back(EndpointOf(peer.address));
+      if (peer.state != ENET_PEER_STATE_DISCONNECTED) peers.push_back(PeerEndpointOf(peer.address));
     }
     if (filtered && peers == admitted) return;
     admitted = std::move(peers);
