@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "art/props.h"
 #include "bowling/ball_templates.h"
 #include "bowling/computer_bowler.h"
@@ -13,11 +16,12 @@
 #include "platform/physics/body.h"
 #include "support/loopback.h"
 #include "support/test_game.h"
+#include "support/udp_flood.h"
 
 namespace wickora {
 namespace {
 
-constexpr int kHostDevice = 1, kGuestDevice = 2, kThirdDevice = 3;
+constexpr int kHostDevice = 1, kGuestDevice = 2, kThirdDevice = 3, kFirstStranger = 10;
 
 Options DeviceAt(int device, std::uint64_t seed) {
   Options options{.scene = "GamePlay", .seed = seed};
@@ -68,10 +72,20 @@ class TwoPlayers {
 
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) {
+      if (on_paced_frame_ && !on_paced_frame_(paced_frames_++)) on_paced_frame_ = nullptr;
       host.Step();
+      PaceHalfAFrame();
       guest.Step();
+      PaceHalfAFrame();
       if (relay) relay->Step();
     }
+  }
+
+  // From now on the frames keep to the wall clock, the two devices' half a frame apart as on two machines, for as
+  // long as `each_frame` answers true.
+  void Pace(std::function<bool(int frame)> each_frame) {
+    on_paced_frame_ = std::move(each_frame);
+    next_half_frame_ = std::chrono::steady_clock::now();
   }
 
   // Meanwhile each player presses any of those buttons that he can.
@@ -150,7 +164,16 @@ class TwoPlayers {
     hits_seen_by_bowler += hit_seen;
   }
 
+  void PaceHalfAFrame() {
+    if (!on_paced_frame_) return;
+    next_half_frame_ += std::chrono::microseconds(1'000'000 / Driver::kFramesPerSecond / 2);
+    std::this_thread::sleep_until(next_half_frame_);
+  }
+
   Random whim_;
+  std::function<bool(int frame)> on_paced_frame_;
+  int paced_frames_ = 0;
+  std::chrono::steady_clock::time_point next_half_frame_;
 };
 
 // Answers the runs made.
@@ -228,6 +251,33 @@ TEST(TwoDevices, PlayAMatchThroughALossyRelay) {
   TwoPlayers players(2, /*lossy=*/true);
   PlayWholeMatch(players);
   EXPECT_GT(players.relay->dropped(), 20);
+}
+
+// From one address, at its fastest, at the host's port from the lobby to the toss and then at the guest's.
+TEST(TwoDevices, PlayAMatchWhileAStrangerFloodsTheHostAndThenTheGuest) {
+  constexpr int kFramesOfFlood = 10 * Driver::kFramesPerSecond;
+  TwoPlayers players(9);
+  std::optional<UdpFlood> flood;
+  const auto flood_at = [&](int device, int port) {
+    flood.emplace(FloodOptions{.to = LoopbackAddress(device),
+                               .port = port,
+                               .from = {LoopbackAddress(kFirstStranger)},
+                               .count = 100'000'000,
+                               .seconds = kFramesOfFlood / double(Driver::kFramesPerSecond)});
+  };
+  bool flooded_both = false;
+  players.Pace([&](int frame) {
+    if (frame == 0) flood_at(kHostDevice, GameConfig().lobby_port);
+    if (frame == kFramesOfFlood) {
+      EXPECT_GT(flood->sent(), 20'000u);
+      flood_at(kGuestDevice, players.guest.engine().scene().Find<LobbyManager>()->link()->port());
+    }
+    flooded_both = frame == 2 * kFramesOfFlood;
+    return !flooded_both;
+  });
+  PlayWholeMatch(players);
+  EXPECT_TRUE(flooded_both) << "the match was over before the floods";
+  EXPECT_GT(flood->sent(), 20'000u);
 }
 
 TEST(TwoDevices, APauseStopsBothForTenSeconds) {

@@ -2,6 +2,10 @@
 
 #include <enet/enet.h>
 
+#include <cstring>
+#include <span>
+
+#include "platform/net/peer_filter.h"
 #include "platform/scene/engine.h"
 
 namespace wickora {
@@ -22,10 +26,51 @@ std::string DottedAddress(const ENetAddress& address) {
   return text;
 }
 
+PeerEndpoint PeerEndpointOf(const ENetAddress& address) { return {ENET_NET_TO_HOST_32(address.host), address.port}; }
+
+// The length of the longest message whose fragments a datagram of the link carries; 0 if it carries none.
+std::size_t LongestMessageIn(std::span<const enet_uint8> datagram) {
+  enet_uint16 peer_id = 0;
+  if (datagram.size() < sizeof peer_id) return 0;
+  std::memcpy(&peer_id, datagram.data(), sizeof peer_id);
+  const enet_uint16 flags = ENET_NET_TO_HOST_16(peer_id);
+  // The link compresses nothing, and ENet drops what it cannot decompress.
+  if (flags & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) return 0;
+  std::size_t at =
+      flags & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? sizeof(ENetProtocolHeader) : offsetof(ENetProtocolHeader, sentTime);
+  std::size_t longest = 0;
+  while (at < datagram.size()) {
+    const std::size_t size = enet_protocol_command_size(datagram[at]);
+    if (size == 0 || at + size > datagram.size()) break;
+    ENetProtocol command;
+    std::memcpy(&command, datagram.data() + at, size);
+    at += size;
+    switch (command.header.command & ENET_PROTOCOL_COMMAND_MASK) {
+      case ENET_PROTOCOL_COMMAND_SEND_RELIABLE:
+        at += ENET_NET_TO_HOST_16(command.sendReliable.dataLength);
+        break;
+      case ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE:
+        at += ENET_NET_TO_HOST_16(command.sendUnreliable.dataLength);
+        break;
+      case ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED:
+        at += ENET_NET_TO_HOST_16(command.sendUnsequenced.dataLength);
+        break;
+      case ENET_PROTOCOL_COMMAND_SEND_FRAGMENT:
+      case ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT:
+        longest = std::max<std::size_t>(longest, ENET_NET_TO_HOST_32(command.sendFragment.totalLength));
+        at += ENET_NET_TO_HOST_16(command.sendFragment.dataLength);
+        break;
+      default:
+        break;
+    }
+  }
+  return longest;
+}
+
 }  // namespace
 
 struct PeerLink::Connection {
-  explicit Connection(ENetHost* host) : host(host) {}
+  explicit Connection(ENetHost* host) : host(host) { host->intercept = &Connection::Intercept; }
   ~Connection() {
     if (partner) enet_peer_disconnect_now(partner, 0);
     enet_host_destroy(host);
@@ -33,7 +78,7 @@ struct PeerLink::Connection {
 
   // Whether the device that has just connected is, or becomes, the partner.
   bool Admit(const ENetEvent& event) {
-    if (!partner && event.data == kLinkProtocol) partner = event.peer;
+    if (!partner && event.data == kLinkProtocol) Choose(event.peer);
     if (event.peer != partner) {
       enet_peer_disconnect(event.peer, 0);
       return false;
@@ -42,10 +87,58 @@ struct PeerLink::Connection {
     return true;
   }
 
+  // The partner carries its link, for `Intercept`.
+  void Choose(ENetPeer* peer) {
+    partner = peer;
+    if (partner) partner->data = this;
+  }
+
+  void Send(std::string_view message) {
+    ENetPacket* packet = enet_packet_create(message.data(), message.size(), ENET_PACKET_FLAG_RELIABLE);
+    if (enet_peer_send(partner, 0, packet) != 0) enet_packet_destroy(packet);
+    enet_host_flush(host);
+  }
+
+  // Only the devices that ENet knows, and new callers, get past the kernel; should the filter not attach, ENet
+  // sorts out the strangers' datagrams itself, a few hundred in each frame.
+  void KeepOutStrangers() {
+    std::vector<PeerEndpoint> peers;
+    for (const ENetPeer& peer : std::span(host->peers, host->peerCount)) {
+      if (peer.state != ENET_PEER_STATE_DISCONNECTED) peers.push_back(PeerEndpointOf(peer.address));
+    }
+    if (filtered && peers == admitted) return;
+    admitted = std::move(peers);
+    filtered = AdmitOnlyPeersAndCalls(host->socket, admitted, kLinkProtocol);
+  }
+
+  // Sees every datagram before ENet does. ENet would refuse, unacknowledged, each fragment of a message longer than
+  // the link takes, and all that follows it would wait for ever; the link notes it instead, and ends.
+  static int ENET_CALLBACK Intercept(ENetHost* host, ENetEvent*) {
+    const ENetAddress& from = host->receivedAddress;
+    for (const ENetPeer& peer : std::span(host->peers, host->peerCount)) {
+      if (peer.data && peer.address.host == from.host && peer.address.port == from.port) {
+        return static_cast<Connection*>(peer.data)->HearPartner({host->receivedData, host->receivedDataLength});
+      }
+    }
+    return 0;
+  }
+
+  // 1 if ENet is not to see the datagram.
+  int HearPartner(std::span<const enet_uint8> datagram) {
+    heard = true;
+    const std::size_t longest = LongestMessageIn(datagram);
+    if (longest <= kLongestLinkMessage) return 0;
+    oversized = std::max(oversized, longest);
+    return 1;
+  }
+
   ENetHost* host;
   ENetPeer* partner = nullptr;
-  enet_uint32 bytes_heard = 0;
+  std::vector<PeerEndpoint> admitted;
+  bool filtered = false;
+  bool heard = false;  // Since the last poll.
   double last_heard = 0;
+  std::size_t oversized = 0;  // The longest message refused, in bytes.
 };
 
 PeerLink::PeerLink(Engine& engine, int port) : engine_(engine), opened_at_(engine.real_time()) {
@@ -58,12 +151,16 @@ PeerLink::PeerLink(Engine& engine, const std::string& address, int port)
   if (!connection_) return;
   ENetAddress host{.port = static_cast<enet_uint16>(port)};
   if (enet_address_set_host_ip(&host, address.c_str()) == 0) {
-    connection_->partner = enet_host_connect(connection_->host, &host, 1, kLinkProtocol);
+    SetClock();
+    connection_->Choose(enet_host_connect(connection_->host, &host, 1, kLinkProtocol));
+    connection_->KeepOutStrangers();
   }
   if (!connection_->partner) state_ = State::NoAnswer;
 }
 
 PeerLink::~PeerLink() = default;
+
+int PeerLink::port() const { return connection_ ? connection_->host->address.port : 0; }
 
 void PeerLink::Open(int port, int peers) {
   ENetAddress local{.host = ENET_HOST_ANY, .port = static_cast<enet_uint16>(port)};
@@ -79,6 +176,8 @@ void PeerLink::Open(int port, int peers) {
   host->maximumPacketSize = kLongestLinkMessage;
   host->maximumWaitingData = kLongestLinkMessage * kMostEventsInAPoll;
   connection_ = std::make_unique<Connection>(host);
+  connection_->KeepOutStrangers();
+  if (!connection_->filtered) engine_.log().Warning("strangers' datagrams to port {} are not kept out", port);
 }
 
 // ENet has one clock for the whole process, so each link sets it before every call. To ENet, 0 means never.
@@ -89,13 +188,12 @@ void PeerLink::SetClock() const {
 void PeerLink::Send(std::string_view message) {
   if (state_ != State::Paired) return;
   SetClock();
-  ENetPacket* packet = enet_packet_create(message.data(), message.size(), ENET_PACKET_FLAG_RELIABLE);
-  if (enet_peer_send(connection_->partner, 0, packet) != 0) enet_packet_destroy(packet);
-  enet_host_flush(connection_->host);
+  connection_->Send(message);
 }
 
 std::vector<std::string> PeerLink::Poll() {
   std::vector<std::string> messages;
+  if (!connection_) return messages;
   ENetEvent event;
   for (int i = 0; i < kMostEventsInAPoll && (state_ == State::Waiting || state_ == State::Paired); ++i) {
     SetClock();
@@ -105,7 +203,7 @@ std::vector<std::string> PeerLink::Poll() {
       // A refused caller is connected for a moment too, so the host welcomes its partner with an empty message.
       if (connection_->Admit(event) && !from_partner) {
         Pair();
-        Send("");
+        connection_->Send("");
       }
     } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
       if (from_partner && state_ == State::Paired) {
@@ -117,6 +215,8 @@ std::vector<std::string> PeerLink::Poll() {
       state_ = state_ == State::Paired ? State::Lost : State::Refused;
     }
   }
+  connection_->KeepOutStrangers();
+  EndIfOversized();
   GiveUpIfSilent();
   return messages;
 }
@@ -124,14 +224,24 @@ std::vector<std::string> PeerLink::Poll() {
 void PeerLink::Pair() {
   state_ = State::Paired;
   peer_address_ = DottedAddress(connection_->partner->address);
+  connection_->last_heard = engine_.real_time();
+}
+
+// Tells the other device too, so that both show the loss.
+void PeerLink::EndIfOversized() {
+  if (connection_->oversized == 0 || (state_ != State::Waiting && state_ != State::Paired)) return;
+  engine_.log().Warning(
+      "the other device sent a message of {} bytes, more than the {} that the link takes: it is ended",
+      connection_->oversized, kLongestLinkMessage);
+  enet_peer_disconnect_now(connection_->partner, 0);
+  state_ = State::Lost;
 }
 
 // Any datagram is a sign of life: a few lost in a row can put the next acknowledgement off for many seconds.
 void PeerLink::GiveUpIfSilent() {
-  if (!connection_ || !connection_->partner) return;
+  if (!connection_->partner) return;
   const double now = engine_.real_time();
-  const enet_uint32 bytes = connection_->partner->incomingDataTotal;
-  if (std::exchange(connection_->bytes_heard, bytes) != bytes) connection_->last_heard = now;
+  if (std::exchange(connection_->heard, false)) connection_->last_heard = now;
   if (state_ == State::Waiting && now - opened_at_ > kSecondsToAnswer) state_ = State::NoAnswer;
   if (state_ == State::Paired && now - connection_->last_heard > kSecondsOfSilence) state_ = State::Lost;
 }

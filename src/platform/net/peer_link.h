@@ -10,7 +10,8 @@ namespace wickora {
 class Engine;
 
 // A connection between exactly two devices, on which every message arrives once and in order. It runs on the game's
-// own clock, and does its work only when it is polled. Destroying it tells the other device.
+// own clock, and does its work only when it is polled; meanwhile the kernel turns away everyone but the devices that
+// it knows and new callers, so that no flood crowds the other device out. Destroying it tells the other device.
 class PeerLink {
  public:
   enum class State {
@@ -33,6 +34,8 @@ class PeerLink {
 
   State state() const { return state_; }
   const std::string& peer_address() const { return peer_address_; }
+  // The local port, which the host was given and a caller was dealt; 0 without one.
+  int port() const;
 
   // Does nothing unless the devices are paired.
   void Send(std::string_view message);
@@ -45,6 +48,7 @@ class PeerLink {
   void Open(int port, int peers);
   void SetClock() const;
   void Pair();
+  void EndIfOversized();
   void GiveUpIfSilent();
 
   Engine& engine_;

@@ -1,0 +1,53 @@
+#include "platform/net/peer_filter.h"
+
+#include <linux/filter.h>
+#include <sys/socket.h>
+
+#include <vector>
+
+namespace wickora {
+namespace {
+
+// The filter sees the datagram from its UDP header on; the IP header lies before it.
+constexpr std::uint32_t kSourceAddress = static_cast<std::uint32_t>(SKF_NET_OFF) + 12;
+constexpr std::uint32_t kSourcePort = 0;
+constexpr std::uint32_t kUdpLength = 4;
+constexpr std::uint32_t kUdpHeader = 8;
+
+// A call is a lone connect command of 52 bytes, acknowledged, whose last word is the caller's protocol.
+constexpr std::uint32_t kCallLength = kUdpHeader + 52;
+constexpr std::uint32_t kCallCommand = kUdpHeader + 4;
+constexpr std::uint32_t kConnectAcknowledged = 0x82;
+constexpr std::uint32_t kCallProtocol = kUdpHeader + 48;
+
+constexpr std::uint32_t kKeepWhole = 0xffff'ffff;
+
+sock_filter Load(std::uint16_t size, std::uint32_t offset) { return BPF_STMT(BPF_LD | size | BPF_ABS, offset); }
+sock_filter Return(std::uint32_t bytes) { return BPF_STMT(BPF_RET | BPF_K, bytes); }
+// Goes on if the loaded value is `value`, and otherwise skips the next `skip`.
+sock_filter UnlessEqual(std::uint32_t value, std::uint8_t skip) {
+  return BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, value, 0, skip);
+}
+
+void AdmitPeer(std::vector<sock_filter>& program, const PeerEndpoint& peer) {
+  program.insert(program.end(), {Load(BPF_W, kSourceAddress), UnlessEqual(peer.address, 3), Load(BPF_H, kSourcePort),
+                                 UnlessEqual(peer.port, 1), Return(kKeepWhole)});
+}
+
+void AdmitCalls(std::vector<sock_filter>& program, std::uint32_t protocol) {
+  program.insert(program.end(), {Load(BPF_H, kUdpLength), UnlessEqual(kCallLength, 5), Load(BPF_B, kCallCommand),
+                                 UnlessEqual(kConnectAcknowledged, 3), Load(BPF_W, kCallProtocol),
+                                 UnlessEqual(protocol, 1), Return(kKeepWhole), Return(0)});
+}
+
+}  // namespace
+
+bool AdmitOnlyPeersAndCalls(int socket, std::span<const PeerEndpoint> peers, std::uint32_t protocol) {
+  std::vector<sock_filter> program;
+  for (const PeerEndpoint& peer : peers) AdmitPeer(program, peer);
+  AdmitCalls(program, protocol);
+  const sock_fprog filter{.len = static_cast<unsigned short>(program.size()), .filter = program.data()};
+  return setsockopt(socket, SOL_SOCKET, SO_ATTACH_FILTER, &filter, sizeof filter) == 0;
+}
+
+}  // namespace wickora

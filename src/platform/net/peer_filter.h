@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace wickora {
+
+// A sender that a two-device link may hear: IPv4 address and port, both in host order.
+struct PeerEndpoint {
+  std::uint32_t address;
+  std::uint16_t port;
+
+  friend bool operator==(const PeerEndpoint&, const PeerEndpoint&) = default;
+};
+
+// Has the kernel drop, before they take any room in the socket's buffer, all datagrams but those from `peers` and
+// calls that carry `protocol`. So a stranger's flood costs the game nothing, however many addresses it comes from.
+// False if the socket would not take the filter.
+bool AdmitOnlyPeersAndCalls(int socket, std::span<const PeerEndpoint> peers, std::uint32_t protocol);
+
+}  // namespace wickora

@@ -1,0 +1,174 @@
+#include <enet/enet.h>
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/net/peer_link.h"
+#include "support/loopback.h"
+#include "support/udp_flood.h"
+
+namespace wickora {
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+
+constexpr int kLobbyPort = 7777;
+constexpr int kHostDevice = 1, kGuestDevice = 2, kFirstStranger = 10;
+constexpr double kFrameSeconds = 1.0 / 60;
+
+// Frames in step with the wall clock, as a flood is.
+class PacedFrames {
+ public:
+  template <class Frame>
+  void Run(double seconds, double step, Frame&& frame) {
+    for (const WallClock::time_point end = next_ + Seconds(seconds); next_ < end;) {
+      frame();
+      next_ += Seconds(step);
+      std::this_thread::sleep_until(next_);
+    }
+  }
+
+ private:
+  static WallClock::duration Seconds(double seconds) {
+    return std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(seconds));
+  }
+  WallClock::time_point next_ = WallClock::now();
+};
+
+// A host and a guest, each on a link of its own.
+struct TwoLinks {
+  // Answers whether they are paired within the time that a caller waits.
+  bool Pair() {
+    host_link.emplace(host, kLobbyPort);
+    guest_link.emplace(guest, LoopbackAddress(kHostDevice), kLobbyPort);
+    for (int frame = 0; frame < PeerLink::kSecondsToAnswer * 60 && !paired(); ++frame) Run(kFrameSeconds);
+    return paired();
+  }
+
+  bool paired() const {
+    return host_link->state() == PeerLink::State::Paired && guest_link->state() == PeerLink::State::Paired;
+  }
+
+  // The two devices' frames take turns, half a frame apart, as on two machines.
+  void Run(double seconds) {
+    bool hosts_turn = true;
+    frames.Run(seconds, kFrameSeconds / 2, [&] {
+      Engine& engine = hosts_turn ? host : guest;
+      std::vector<std::string>& heard = hosts_turn ? heard_by_host : heard_by_guest;
+      engine.Advance(static_cast<float>(kFrameSeconds));
+      for (std::string& message : (hosts_turn ? host_link : guest_link)->Poll()) heard.push_back(std::move(message));
+      hosts_turn = !hosts_turn;
+    });
+  }
+
+  Engine host{{.address = LoopbackAddress(kHostDevice)}};
+  Engine guest{{.address = LoopbackAddress(kGuestDevice)}};
+  std::optional<PeerLink> host_link, guest_link;
+  std::vector<std::string> heard_by_host, heard_by_guest;
+  PacedFrames frames;
+};
+
+// From twenty strangers, the first of them at `first`.
+FloodOptions FastestFlood(const std::string& to, int port, int first, std::size_t size, double seconds) {
+  return {.to = to,
+          .port = port,
+          .from = FloodSources(LoopbackAddress(first), 20),
+          .size = size,
+          .count = 100'000'000,
+          .seconds = seconds};
+}
+
+// Past the silence that would end the link, both devices still hear each other at once while strangers flood both,
+// small datagrams at the host and the largest at the guest: each says the frame it is in, twice a second, and the
+// other hears it within a quarter of a second.
+TEST(PeerLink, TwoDevicesHearEachOtherAtOnceThroughStrangersFastestFloods) {
+  constexpr int kFramesBetweenMessages = 30, kLongestDelayInFrames = 15;
+  constexpr double kSeconds = PeerLink::kSecondsOfSilence + 2;
+  TwoLinks devices;
+  ASSERT_TRUE(devices.Pair());
+  UdpFlood at_host(FastestFlood(LoopbackAddress(kHostDevice), kLobbyPort, kFirstStranger, 16, kSeconds));
+  UdpFlood at_guest(
+      FastestFlood(LoopbackAddress(kGuestDevice), devices.guest_link->port(), kFirstStranger + 20, 65'507, kSeconds));
+  std::vector<std::string> said;
+  for (int frame = 0; frame < kSeconds * 60; frame += kFramesBetweenMessages) {
+    said.push_back(std::to_string(frame));
+    devices.host_link->Send(said.back());
+    devices.guest_link->Send(said.back());
+    devices.Run(kFrameSeconds * kLongestDelayInFrames);
+    ASSERT_EQ(devices.heard_by_guest, said) << "at frame " << frame;
+    ASSERT_EQ(devices.heard_by_host, said) << "at frame " << frame;
+    devices.Run(kFrameSeconds * (kFramesBetweenMessages - kLongestDelayInFrames));
+  }
+  EXPECT_TRUE(devices.paired());
+  for (UdpFlood* flood : {&at_host, &at_guest}) {
+    flood->Stop();
+    EXPECT_GT(flood->sent(), 20'000u);
+  }
+}
+
+TEST(PeerLink, ACallerIsAnsweredWhileStrangersFloodTheHost) {
+  TwoLinks devices;
+  UdpFlood strangers(
+      FastestFlood(LoopbackAddress(kHostDevice), kLobbyPort, kFirstStranger, 16, PeerLink::kSecondsToAnswer + 1));
+  devices.frames.Run(0.2, kFrameSeconds, [] {});
+  EXPECT_TRUE(devices.Pair());
+}
+
+// A device that keeps to no limit: it hosts, welcomes its caller as the link's host does, and then sends one message
+// longer than any that the link takes.
+class OversizedHost {
+ public:
+  OversizedHost() {
+    ENetAddress local{.port = kLobbyPort};
+    enet_address_set_host_ip(&local, LoopbackAddress(kHostDevice).c_str());
+    host_ = enet_host_create(&local, 1, 1, 0, 0);
+  }
+  ~OversizedHost() { enet_host_destroy(host_); }
+
+  // Answers what the last call to ENet found.
+  ENetEventType Serve() {
+    ENetEvent event;
+    if (enet_host_service(host_, &event, 0) <= 0) return ENET_EVENT_TYPE_NONE;
+    partner_ = event.peer;
+    if (event.type == ENET_EVENT_TYPE_CONNECT) Send(std::string());
+    if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+    return event.type;
+  }
+
+  void Send(const std::string& message) {
+    enet_peer_send(partner_, 0, enet_packet_create(message.data(), message.size(), ENET_PACKET_FLAG_RELIABLE));
+    enet_host_flush(host_);
+  }
+
+ private:
+  ENetHost* host_;
+  ENetPeer* partner_ = nullptr;
+};
+
+TEST(PeerLink, AMessageLongerThanTheLinkTakesEndsItAndTheLogSaysWhy) {
+  OversizedHost other;
+  Engine guest{{.address = LoopbackAddress(kGuestDevice)}};
+  PeerLink link(guest, LoopbackAddress(kHostDevice), kLobbyPort);
+  bool told = false;
+  const auto run = [&](double seconds) {
+    for (int frame = 0; frame < seconds * 60; ++frame) {
+      guest.Advance(static_cast<float>(kFrameSeconds));
+      EXPECT_THAT(link.Poll(), testing::IsEmpty());
+      while (const ENetEventType event = other.Serve()) told |= event == ENET_EVENT_TYPE_DISCONNECT;
+    }
+  };
+  run(1);
+  ASSERT_EQ(link.state(), PeerLink::State::Paired);
+
+  testing::internal::CaptureStderr();
+  other.Send(std::string(100'000, 'x'));
+  other.Send("after it");
+  run(2);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("a message of 100000 bytes"));
+  EXPECT_EQ(link.state(), PeerLink::State::Lost);
+  EXPECT_TRUE(told);
+}
+
+}  // namespace
+}  // namespace wickora
