@@ -131,6 +131,39 @@ TEST_F(OnlineTest, EveryResultOfThePeerIsPostedOnceThroughAStrangersFlood) {
   EXPECT_EQ(posts(), kResults);
 }
 
+// More results than may be posted at once, a frame apart, with frames as long as a slow game's.
+TEST_F(OnlineTest, ResultsBeyondThePostsUnderWayWaitTheirTurnForASlowDatabase) {
+  UdpPeer peer(2, 2222);
+  OpenPanel();
+  // The panel's ranking is answered at once, so that every post has the same slots to wait for.
+  ASSERT_TRUE(GameSees([&] { return server_.requests().size() == 1; }));
+  std::this_thread::sleep_for(100ms);
+  server_.Delay(2s);
+  constexpr int kResults = 40;
+  std::vector<std::string> sent;
+  for (int result = 1; result <= kResults; ++result) {
+    sent.push_back(fmt::format("t{}", result));
+    peer.Send(fmt::format(R"({{"TokenID":"{}","GameTime":1}})", sent.back()));
+    const std::string shown = fmt::format("GameData={},GameTime=1,GameScore=0", sent.back());
+    ASSERT_TRUE(GameSees([&] { return game_.TextOf("outPutText_") == shown; }));
+    std::this_thread::sleep_for(40ms);
+  }
+
+  std::vector<std::string> posted;
+  ASSERT_TRUE(Eventually([&] {
+    posted.clear();
+    for (const std::string& request : server_.requests()) {
+      if (const std::size_t token = request.find(R"("TokenID":")");
+          request.starts_with("POST") && token != std::string::npos) {
+        const std::size_t start = token + std::strlen(R"("TokenID":")");
+        posted.push_back(request.substr(start, request.find('"', start) - start));
+      }
+    }
+    return std::ssize(posted) >= kResults;
+  }));
+  EXPECT_EQ(posted, sent);
+}
+
 TEST_F(OnlineTest, ThePasswordIsMaskedAndTheUserNameCannotChangeTheQuery) {
   OpenPanel();
   game_.Press("emailLogin");
