@@ -47,7 +47,8 @@ struct ClientMirror::InningsReach {
       : InningsReach(std::int64_t{std::max(overs, 0)} * GameManagerHTC::kBallsInOver * (1 + kWidesForEachBall),
                      std::int64_t{std::max(overs, 0)} * GameManagerHTC::kBallsInOver * kWidesForEachBall) {}
 
-  int deliveries;  // Each is readied, reset and stroked once at most, and has one result: a dot, a boundary or a run.
+  // Each is readied, reset and stroked once at most, and has one result: a dot, a boundary, or one, two or three runs.
+  int deliveries;
   int wides;
   int runs;
 
