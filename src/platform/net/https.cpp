@@ -7,7 +7,6 @@ namespace wickora {
 namespace {
 
 constexpr std::size_t kLargestReply = 1 << 20;
-constexpr std::size_t kMostTransfers = 32;
 // Requests that wait for a slow service. Beyond these, a request fails at once.
 constexpr std::size_t kMostWaiting = 1024;
 constexpr int kStopCheckMilliseconds = 20;
@@ -75,7 +74,7 @@ std::shared_ptr<const HttpsReply> Https::Start(HttpsRequest request) {
   }
   waiting_.push_back({std::move(request), reply});
   // Each idle worker takes one of the waiting, so only the rest need a worker of their own.
-  if (std::ssize(waiting_) > idle_workers_ && workers_.size() < kMostTransfers) {
+  if (std::ssize(waiting_) > idle_workers_ && workers_.size() < kMostUnderWay) {
     workers_.emplace_back([this](const std::stop_token& stop) { Work(stop); });
   }
   job_waits_.notify_one();

@@ -33,6 +33,8 @@ struct HttpsReply {
 // ones start in the order in which they came. The end of the game abandons whatever is unfinished.
 class Https {
  public:
+  static constexpr std::size_t kMostUnderWay = 32;
+
   Https() = default;
   Https(const Https&) = delete;
   Https& operator=(const Https&) = delete;
