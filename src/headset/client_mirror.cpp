@@ -1,6 +1,8 @@
 #include "headset/client_mirror.h"
 
-#include <limits>
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "headset/ball_strip.h"
 #include "headset/dot_ball_view.h"
@@ -25,7 +27,11 @@ constexpr int kFourLine = 3;
 constexpr int kSixLine = 4;
 // The client does not say who took a catch.
 constexpr int kCatchingFielder = 2;
-constexpr int kUnbounded = std::numeric_limits<int>::max();
+// An over runs on for as long as its wides do, so no count of deliveries follows from the overs alone. The mirror
+// allows the match twice as many wides as it has counted balls, which no honest bowler comes near.
+constexpr int kWidesForEachBall = 2;
+// Off the bat, from the running or over the rope; a wide adds its own run to these.
+constexpr int kMostRunsADelivery = 6;
 
 // Whether the counter has grown; if so it takes the new value.
 bool Grows(int& counter, int received) {
@@ -35,6 +41,23 @@ bool Grows(int& counter, int received) {
 }
 
 }  // namespace
+
+struct ClientMirror::InningsReach {
+  explicit InningsReach(int overs)
+      : InningsReach(std::int64_t{std::max(overs, 0)} * GameManagerHTC::kBallsInOver * (1 + kWidesForEachBall),
+                     std::int64_t{std::max(overs, 0)} * GameManagerHTC::kBallsInOver * kWidesForEachBall) {}
+
+  // Each is readied, reset and stroked once at most, and has one result: a dot, a boundary, or one, two or three runs.
+  int deliveries;
+  int wides;
+  int runs;
+
+ private:
+  static int Capped(std::int64_t count) { return static_cast<int>(std::min<std::int64_t>(count, INT_MAX)); }
+
+  InningsReach(std::int64_t deliveries, std::int64_t wides)
+      : deliveries(Capped(deliveries)), wides(Capped(wides)), runs(Capped(deliveries * kMostRunsADelivery + wides)) {}
+};
 
 // Until the client says otherwise, the player stays where the scene put him.
 void ClientMirror::OnCreate() {
@@ -56,12 +79,13 @@ void ClientMirror::Apply(const WireFields& message) {
   message.Integer(kSequence);
   GetPositionAndrotations(message);
   CheckGameStarted(message.Flag(kStarted));
-  CheckBallReadCount(message.Counter(kBallsReadied, applied_.BallReadyCount_, kUnbounded));
+  const InningsReach reach(manager().TotalOvers_);
+  CheckBallReadCount(message.Counter(kBallsReadied, applied_.BallReadyCount_, reach.deliveries));
   SetBallPitchPosition(message.Vector(kPitchingPoint));
   SetSpeedOfBall(message);
-  if (!message.Raw(kBallHit).empty()) SetBallData(WireFields(message.Raw(kBallHit), '_'));
-  CheckReset(message.Counter(kResets, applied_.ResetCounter_, kUnbounded));
-  SetOtherThings(WireFields(message.Raw(kScore), '_'));
+  if (!message.Raw(kBallHit).empty()) SetBallData(WireFields(message.Raw(kBallHit), '_'), reach);
+  CheckReset(message.Counter(kResets, applied_.ResetCounter_, reach.deliveries));
+  SetOtherThings(WireFields(message.Raw(kScore), '_'), reach);
   for (int spare = kFirstSpare; spare < kSwingMagnitude; ++spare) message.Decimal(spare);
   manager().links->batsman_->magnitude_ = message.Measure(kSwingMagnitude);
 }
@@ -93,9 +117,9 @@ void ClientMirror::SetSpeedOfBall(const WireFields& message) {
 
 // The contact is used up once its counter has been read: if the rest of the record is damaged, the stroke is lost
 // rather than played late from a message that has moved on.
-void ClientMirror::SetBallData(const WireFields& hit) {
+void ClientMirror::SetBallData(const WireFields& hit, const InningsReach& reach) {
   using namespace BallHitRecord;
-  const int balls_played = hit.Counter(kBallsPlayed, applied_.BallsPlayedCounter_, kUnbounded);
+  const int balls_played = hit.Counter(kBallsPlayed, applied_.BallsPlayedCounter_, reach.deliveries);
   if (!Grows(applied_.BallsPlayedCounter_, balls_played)) return;
   const Vec3 contact = hit.Measures(kContactPoint);
   hit.Measures(kForceDirection);
@@ -109,13 +133,13 @@ void ClientMirror::CheckReset(int resets) {
   manager().links->bowler_->ResetFunc();
 }
 
-void ClientMirror::SetOtherThings(const WireFields& score) {
+void ClientMirror::SetOtherThings(const WireFields& score, const InningsReach& reach) {
   using namespace ScoreRecord;
   if (!setTargetOnce_) {
     manager().bestScore_ = score.Counter(kTarget);
     setTargetOnce_ = true;
   }
-  ApplyRunsAndBalls(score);
+  ApplyRunsAndBalls(score, reach);
   manager().WrongOne_ = score.Flag(kWrongOne);
   manager().Flipper_ = score.Flag(kFlipper);
   manager().links->bowler_->Inswing_ = score.Flag(kInswing);
@@ -123,25 +147,25 @@ void ClientMirror::SetOtherThings(const WireFields& score) {
   ApplyDismissalsAndOver(score);
 }
 
-// None of these takes effect unless all of them can be: each may only have grown, and the wickets and the balls must
-// fit in one innings of this match.
-void ClientMirror::ApplyRunsAndBalls(const WireFields& score) {
+// None of these takes effect unless all of them can be: each may only have grown, and each must fit in one innings of
+// this match.
+void ClientMirror::ApplyRunsAndBalls(const WireFields& score, const InningsReach& reach) {
   using namespace ScoreRecord;
   GameManagerHTC& innings = manager();
-  const int runs = score.Counter(kRuns, innings.CountScore_, kUnbounded);
+  const int runs = score.Counter(kRuns, innings.CountScore_, reach.runs);
   const int wickets = score.Counter(kWicketsFallen, innings.TotalWcketsFall_, GameManagerHTC::kWickets);
-  const int fours = score.Counter(kFours, applied_.CountFours_, kUnbounded);
-  const int sixes = score.Counter(kSixes, applied_.CountSixes_, kUnbounded);
+  const int fours = score.Counter(kFours, applied_.CountFours_, reach.deliveries);
+  const int sixes = score.Counter(kSixes, applied_.CountSixes_, reach.deliveries);
   const int overs = score.Counter(kOvers, innings.CountOvers_, innings.TotalOvers_);
   // Of this over, so it goes down when an over ends; once the last over is complete there are none.
   const int balls = score.Counter(kBalls, 0, overs < innings.TotalOvers_ ? GameManagerHTC::kBallsInOver : 0);
-  const int dots = score.Counter(kDotBalls, applied_.CountDotsBalls_, kUnbounded);
-  const int singles = score.Counter(kSingles, applied_.CountSingles_, kUnbounded);
-  const int twos = score.Counter(kTwos, applied_.CountDoubles_, kUnbounded);
-  const int threes = score.Counter(kThrees, applied_.CountTriples, kUnbounded);
+  const int dots = score.Counter(kDotBalls, applied_.CountDotsBalls_, reach.deliveries);
+  const int singles = score.Counter(kSingles, applied_.CountSingles_, reach.deliveries);
+  const int twos = score.Counter(kTwos, applied_.CountDoubles_, reach.deliveries);
+  const int threes = score.Counter(kThrees, applied_.CountTriples, reach.deliveries);
 
   if (runs > innings.CountScore_) {
-    if (Grows(applied_.WideBallCounter_, score.Counter(kWides, applied_.WideBallCounter_, kUnbounded))) {
+    if (Grows(applied_.WideBallCounter_, score.Counter(kWides, applied_.WideBallCounter_, reach.wides))) {
       CallWide(score.Raw(kWideSide));
     }
     innings.CountScore_ = runs;

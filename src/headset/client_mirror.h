@@ -65,6 +65,9 @@ class ClientMirror final : public Component {
     int OverChangedCounter_ = 0;
   };
 
+  // The most that the client's counters can reach in one innings of the match.
+  struct InningsReach;
+
   GameManagerHTC& manager() const { return *links->gameManager_; }
 
   void Apply(const WireFields& message);
@@ -73,10 +76,10 @@ class ClientMirror final : public Component {
   void CheckBallReadCount(int balls_readied);
   void SetBallPitchPosition(Vec3 spot);
   void SetSpeedOfBall(const WireFields& message);
-  void SetBallData(const WireFields& hit);
+  void SetBallData(const WireFields& hit, const InningsReach& reach);
   void CheckReset(int resets);
-  void SetOtherThings(const WireFields& score);
-  void ApplyRunsAndBalls(const WireFields& score);
+  void SetOtherThings(const WireFields& score, const InningsReach& reach);
+  void ApplyRunsAndBalls(const WireFields& score, const InningsReach& reach);
   void ApplyDismissalsAndOver(const WireFields& score);
 
   void CallWide(std::string_view side);

@@ -131,6 +131,45 @@ TEST_F(OnlineTest, EveryResultOfThePeerIsPostedOnceThroughAStrangersFlood) {
   EXPECT_EQ(posts(), kResults);
 }
 
+TEST_F(OnlineTest, ResultsBeyondThePostsUnderWayWaitTheirTurnForASlowDatabase) {
+  UdpPeer peer(2, 2222);
+  OpenPanel();
+  // The panel's ranking is answered at once, so that it holds none of the posts' places.
+  ASSERT_TRUE(GameSees([&] { return server_.requests().size() == 1; }));
+  std::this_thread::sleep_for(100ms);
+  server_.Delay(2s);
+  constexpr int kResults = 40;
+  std::vector<std::string> sent;
+  for (int result = 1; result <= kResults; ++result) {
+    sent.push_back(fmt::format("t{}", result));
+    peer.Send(fmt::format(R"({{"TokenID":"{}","GameTime":1}})", sent.back()));
+    const std::string shown = fmt::format("GameData={},GameTime=1,GameScore=0", sent.back());
+    ASSERT_TRUE(GameSees([&] { return game_.TextOf("outPutText_") == shown; }));
+  }
+
+  std::vector<std::string> posted;
+  ASSERT_TRUE(Eventually([&] {
+    posted.clear();
+    for (const std::string& request : server_.requests()) {
+      if (const std::size_t token = request.find(R"("TokenID":")");
+          request.starts_with("POST") && token != std::string::npos) {
+        const std::size_t start = token + std::strlen(R"("TokenID":")");
+        posted.push_back(request.substr(start, request.find('"', start) - start));
+      }
+    }
+    return std::ssize(posted) >= kResults;
+  }));
+  std::this_thread::sleep_for(100ms);
+  ASSERT_EQ(server_.requests().size(), 1 + kResults);
+  // Those under way together may land in any order, but none of those that waited overtakes them.
+  const auto first = [](const std::vector<std::string>& results) {
+    return std::vector(results.begin(), results.begin() + Https::kMostUnderWay);
+  };
+  EXPECT_THAT(first(posted), testing::UnorderedElementsAreArray(first(sent)));
+  EXPECT_THAT(std::vector(posted.begin() + Https::kMostUnderWay, posted.end()),
+              testing::UnorderedElementsAreArray(sent.begin() + Https::kMostUnderWay, sent.end()));
+}
+
 TEST_F(OnlineTest, ThePasswordIsMaskedAndTheUserNameCannotChangeTheQuery) {
   OpenPanel();
   game_.Press("emailLogin");
@@ -164,6 +203,28 @@ TEST(HttpsTest, AWrongCertificateAHugeReplyAndSilenceAllFail) {
   EXPECT_NE(error_of({.url = server.url(), .ca_file = server.certificate_file()}), "");
   server.FallSilent();
   EXPECT_NE(error_of({.url = server.url(), .ca_file = server.certificate_file(), .time_limit = 100ms}), "");
+}
+
+TEST(HttpsTest, RequestsBeyondThoseUnderWayWaitTheirTurnInOrder) {
+  HttpsServer server;
+  server.FallSilent();
+  Https https;
+  const auto ask = [&](std::string path, std::chrono::milliseconds time_limit) {
+    return https.Start({.url = server.url() + path, .ca_file = server.certificate_file(), .time_limit = time_limit});
+  };
+  std::vector<std::shared_ptr<const HttpsReply>> replies;
+  // The silent service lets three of them run out of time, one after another, and holds the rest.
+  for (int i = 0; i < static_cast<int>(Https::kMostUnderWay); ++i) {
+    replies.push_back(ask("/held", i < 3 ? 1000ms + i * 400ms : 20s));
+  }
+  ASSERT_TRUE(Eventually([&] { return server.requests().size() == Https::kMostUnderWay; }));
+  for (const char* path : {"/first", "/second", "/third"}) replies.push_back(ask(path, 20s));
+  EXPECT_FALSE(replies.back()->done);
+
+  ASSERT_TRUE(Eventually([&] { return server.requests().size() == Https::kMostUnderWay + 3; }));
+  const std::vector<std::string> requests = server.requests();
+  EXPECT_THAT(std::vector(requests.end() - 3, requests.end()), ElementsAre("GET /first", "GET /second", "GET /third"));
+  EXPECT_FALSE(replies[0]->error.empty());
 }
 
 TEST(JsonHelpTest, ExtractorsMatchKeysLiterallyAndRefuseUnfinishedText) {

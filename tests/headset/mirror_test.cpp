@@ -42,6 +42,11 @@ std::vector<Color> WagonWheelOf(ScriptedClient& client) {
   return colours;
 }
 
+// The same stroke under another number.
+std::string StrokeNumbered(const std::string& hit, int count) {
+  return std::to_string(count) + hit.substr(hit.find('_'));
+}
+
 void StartMatch(ScriptedClient& client, int overs, int target) {
   client.game.settings().SetInt("TotalOvers", overs);
   client.Connect();
@@ -349,6 +354,8 @@ TEST(MirrorMenu, TheLeaderboardsTabsSwitchItsPanes) {
   EXPECT_EQ(panels.links->SettingIcon_->color, kWhite);
 }
 
+// The reach of a match of two overs, where a wide is one run, and six more may come off any delivery: twelve counted
+// balls, as many again twice over in wides, 36 deliveries and 240 runs.
 TEST(Mirror, ImpossibleCountersChangeNothing) {
   ScriptedClient client;
   StartMatch(client, 2, 20);
@@ -359,6 +366,9 @@ TEST(Mirror, ImpossibleCountersChangeNothing) {
   };
   const auto before = shown();
   EXPECT_EQ(before, std::tuple("5-0", "0.2 OVERS", "Target 20 Runs in 10 Balls, 10 Wickets", "14____", 2u));
+  const auto strokes = [](int count) {
+    return [count](ClientState& state) { state.hit = StrokeNumbered(state.hit, count); };
+  };
 
   // Each message also hits a six, which must not count once a counter before or beside it is impossible.
   ClientState six = client.state;
@@ -374,7 +384,19 @@ TEST(Mirror, ImpossibleCountersChangeNothing) {
       {"fewer singles", [](ClientState& state) { state.singles = 0; }},
       {"fewer balls readied", [](ClientState& state) { --state.readied; }},
       {"fewer resets", [](ClientState& state) { --state.resets; }},
-      {"fewer strokes", [](ClientState& state) { state.hit.front() = '1'; }},
+      {"fewer strokes", strokes(1)},
+      {"two billion runs", [](ClientState& state) { state.runs = 2'000'000'000; }},
+      {"241 runs", [](ClientState& state) { state.runs = 241; }},
+      {"25 wides", [](ClientState& state) { state.wides = 25; }},
+      {"37 fours", [](ClientState& state) { state.fours = 37; }},
+      {"37 sixes", [](ClientState& state) { state.sixes = 37; }},
+      {"37 dot balls", [](ClientState& state) { state.dots = 37; }},
+      {"37 singles", [](ClientState& state) { state.singles = 37; }},
+      {"37 twos", [](ClientState& state) { state.twos = 37; }},
+      {"37 threes", [](ClientState& state) { state.threes = 37; }},
+      {"37 balls readied", [](ClientState& state) { state.readied = 37; }},
+      {"37 resets", [](ClientState& state) { state.resets = 37; }},
+      {"37 strokes", strokes(37)},
   };
   for (const auto& [impossible, make] : kImpossible) {
     ClientState state = six;
@@ -388,6 +410,18 @@ TEST(Mirror, ImpossibleCountersChangeNothing) {
   client.state = six;
   client.Tell();
   EXPECT_EQ(client.game.TextOf("TotalScore_"), "11-0");
+
+  // Every counter at the most that the match allows is taken, and acted on once.
+  ClientState most = client.state;
+  most.runs = 240;
+  most.wides = 24;
+  most.fours = most.sixes = most.dots = most.singles = most.twos = most.threes = 36;
+  most.readied = most.resets = 36;
+  strokes(36)(most);
+  client.state = most;
+  client.Tell();
+  EXPECT_EQ(client.game.TextOf("TotalScore_"), "240-0");
+  EXPECT_EQ(WagonWheelOf(client).size(), 8u);
 }
 
 // How the client words a dismissal or a speed is its own affair.

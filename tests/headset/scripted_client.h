@@ -22,16 +22,17 @@ struct ClientState {
   std::string Message() const {
     return fmt::format(
         "GD/1/(0.3, 2.2, 7.2)/(8, 180, 0)/(0.1, 1.3, 6.8)/(0, 180, 0)/{}/{}/(-0.4, 0, 4.5)/1.8/131 km\\h/{}/{}/"
-        "{}_{}_{}_OS_{}_{}_{}_{}_{}_{}_{}_{}_0_0_N_N_N_1.5_{}_0_0_{}/0/0/0/2.5",
+        "{}_{}_{}_OS_{}_{}_{}_{}_{}_{}_{}_{}_{}_{}_N_N_N_1.5_{}_0_0_{}/0/0/0/2.5",
         started ? "Y" : "N", readied, hit, resets, target, runs, wides, wickets, how_out, fours, sixes, balls, overs,
-        dots, singles, wickets, overs);
+        dots, singles, twos, threes, wickets, overs);
   }
 
   bool started = false;
   int target = 20;
   int readied = 0, resets = 0, hits = 0;
   std::string hit;
-  int runs = 0, wides = 0, wickets = 0, fours = 0, sixes = 0, balls = 0, overs = 0, dots = 0, singles = 0;
+  int runs = 0, wides = 0, wickets = 0, fours = 0, sixes = 0, balls = 0, overs = 0, dots = 0, singles = 0, twos = 0,
+      threes = 0;
   std::string how_out = "Bowled";
 };
 

@@ -38,6 +38,7 @@ struct HttpsServer::State {
   void Serve(const httplib::Request& request, httplib::Response& response) {
     std::unique_lock lock(mutex);
     requests.push_back(request.method + " " + request.target + (request.body.empty() ? "" : " " + request.body));
+    answer_changed.wait_for(lock, delay, [this] { return stopping; });
     answer_changed.wait(lock, [this] { return answer.has_value(); });
     response.set_content(*answer, "application/json");
   }
@@ -50,6 +51,8 @@ struct HttpsServer::State {
   std::mutex mutex;
   std::condition_variable answer_changed;
   std::optional<std::string> answer = "";
+  std::chrono::milliseconds delay{0};
+  bool stopping = false;
   std::vector<std::string> requests;
   std::jthread thread;
 };
@@ -60,11 +63,17 @@ HttpsServer::HttpsServer() : state_(std::make_unique<State>()) {
   BIO_free(file);
   const auto serve = std::bind_front(&State::Serve, state_.get());
   state_->server.Get(".*", serve).Post(".*", httplib::Server::Handler(serve));
+  // Enough to keep every request that the game may have under way waiting at once.
+  state_->server.new_task_queue = [] { return new httplib::ThreadPool(64); };
   state_->thread = std::jthread([this] { state_->server.listen_after_bind(); });
   while (!state_->server.is_running()) std::this_thread::yield();
 }
 
 HttpsServer::~HttpsServer() {
+  {
+    const std::scoped_lock lock(state_->mutex);
+    state_->stopping = true;
+  }
   Answer("");
   state_->server.stop();
   state_->thread.join();
@@ -78,6 +87,11 @@ void HttpsServer::Answer(std::string body) {
   const std::scoped_lock lock(state_->mutex);
   state_->answer = std::move(body);
   state_->answer_changed.notify_all();
+}
+
+void HttpsServer::Delay(std::chrono::milliseconds delay) {
+  const std::scoped_lock lock(state_->mutex);
+  state_->delay = delay;
 }
 
 void HttpsServer::FallSilent() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ class HttpsServer {
   void Answer(std::string body);
   // Takes requests and never answers them.
   void FallSilent();
+  // Answers each request that long after it came, as a slow service does.
+  void Delay(std::chrono::milliseconds delay);
 
   // Each as "METHOD target", with a POST's body after a blank.
   std::vector<std::string> requests() const;

@@ -78,9 +78,11 @@ void CommunicationManager::GetTokenData() {
 
 void CommunicationManager::PostDataIntoFirebase(const UserData& user_) {
   if (config().database_url.empty() || config().token_peer.empty()) return;
-  engine().Shared<Https>().Start({.url = JoinUrl(config().database_url, "/CricketData/.json"),
-                                  .json_body = SerializeJson(user_),
-                                  .ca_file = config().ca_file});
+  const auto reply = engine().Shared<Https>().Start({.url = JoinUrl(config().database_url, "/CricketData/.json"),
+                                                     .json_body = SerializeJson(user_),
+                                                     .ca_file = config().ca_file});
+  // The answer is not awaited, but a result turned away at once is lost, and someone should hear of it.
+  if (reply->done && !reply->error.empty()) engine().log().Warning("a result was not posted: {}", reply->error);
 }
 
 void CommunicationManager::OnFrame() {

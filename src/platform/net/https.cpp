@@ -7,7 +7,8 @@ namespace wickora {
 namespace {
 
 constexpr std::size_t kLargestReply = 1 << 20;
-constexpr std::size_t kMostTransfers = 32;
+// Requests that wait for a slow service. Beyond these, a request fails at once.
+constexpr std::size_t kMostWaiting = 1024;
 constexpr int kStopCheckMilliseconds = 20;
 
 template <class T, auto Free>
@@ -64,15 +65,44 @@ void Fetch(const std::stop_token& stop, const HttpsRequest& request, const std::
 
 std::shared_ptr<const HttpsReply> Https::Start(HttpsRequest request) {
   static const CURLcode library = curl_global_init(CURL_GLOBAL_DEFAULT);
-  std::erase_if(transfers_, [](const Transfer& transfer) { return transfer.reply->done.load(); });
   const auto reply = std::make_shared<HttpsReply>();
-  if (library == CURLE_OK && transfers_.size() < kMostTransfers) {
-    transfers_.push_back({reply, std::jthread(Fetch, std::move(request), reply)});
-  } else {
-    reply->error = library == CURLE_OK ? "too many requests are under way" : curl_easy_strerror(library);
+  const std::scoped_lock lock(mutex_);
+  if (library != CURLE_OK || waiting_.size() == kMostWaiting) {
+    reply->error = library == CURLE_OK ? "too many requests are waiting" : curl_easy_strerror(library);
     reply->done = true;
+    return reply;
   }
+  waiting_.push_back({std::move(request), reply});
+  // Each idle worker takes one of the waiting, so only the rest need a worker of their own.
+  if (std::ssize(waiting_) > idle_workers_ && workers_.size() < kMostUnderWay) {
+    workers_.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+  }
+  job_waits_.notify_one();
   return reply;
+}
+
+void Https::Work(const std::stop_token& stop) {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    ++idle_workers_;
+    const bool given_one = job_waits_.wait(lock, stop, [this] { return !waiting_.empty(); });
+    --idle_workers_;
+    if (!given_one) return;
+    const Job job = std::move(waiting_.front());
+    waiting_.pop_front();
+    lock.unlock();
+    Fetch(stop, job.request, job.reply);
+    lock.lock();
+  }
+}
+
+Https::~Https() {
+  for (std::jthread& worker : workers_) worker.request_stop();
+  workers_.clear();
+  for (const Job& job : waiting_) {
+    job.reply->error = "the game ended first";
+    job.reply->done = true;
+  }
 }
 
 std::string JoinUrl(std::string_view service, std::string_view path) {

@@ -2,7 +2,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,18 +28,34 @@ struct HttpsReply {
   std::string error;  // Empty after a success.
 };
 
-// Web requests, each on its own thread: `engine.Shared<Https>()`. Only HTTPS is spoken, certificates are verified, and
-// time, size and the number under way are bounded. The end of the game abandons whatever is unfinished.
+// Web requests, on threads of their own: `engine.Shared<Https>()`. Only HTTPS is spoken, certificates are verified,
+// and time, size and the number under way are bounded. A request beyond that number waits its turn, and the waiting
+// ones start in the order in which they came. The end of the game abandons whatever is unfinished.
 class Https {
  public:
+  static constexpr std::size_t kMostUnderWay = 32;
+
+  Https() = default;
+  Https(const Https&) = delete;
+  Https& operator=(const Https&) = delete;
+  ~Https();
+
   std::shared_ptr<const HttpsReply> Start(HttpsRequest request);
 
  private:
-  struct Transfer {
+  struct Job {
+    HttpsRequest request;
     std::shared_ptr<HttpsReply> reply;
-    std::jthread thread;
   };
-  std::vector<Transfer> transfers_;
+
+  // Takes the oldest waiting request and sees it through, again and again, until the game ends.
+  void Work(const std::stop_token& stop);
+
+  std::mutex mutex_;
+  std::condition_variable_any job_waits_;
+  std::deque<Job> waiting_;
+  int idle_workers_ = 0;
+  std::vector<std::jthread> workers_;  // Last, so that they stop before what they use goes.
 };
 
 // A service's address, with or without "https://" and a last "/", followed by a path.
