@@ -1,8 +1,9 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <map>
 
 #include "support/loopback.h"
+#include "support/udp_flood.h"
 
 namespace wickora {
 namespace {
@@ -87,6 +88,32 @@ TEST(DatagramQueue, AForgottenPeerLeavesNoMoreWaitingThanAnyoneMay) {
   }
   EXPECT_EQ(waiting, DatagramQueue::kLength);
   EXPECT_EQ(calls, 1u);
+}
+
+TEST_F(NetworkTest, AFloodComesFromEachOfItsSourcesAndEndsByCountOrByTime) {
+  const auto listener = network_.Listen(kPort);
+  UdpFlood paced({.to = LoopbackAddress(1),
+                  .port = kPort,
+                  .from = FloodSources(LoopbackAddress(10), 3),
+                  .rate = 1000,
+                  .count = 30});
+  paced.Wait();
+  EXPECT_EQ(paced.sent(), 30u);
+  std::map<std::string, int> heard;
+  while (const auto datagram = listener->Take()) ++heard[datagram->sender];
+  EXPECT_THAT(heard,
+              testing::ElementsAre(testing::Pair(LoopbackAddress(10), 10), testing::Pair(LoopbackAddress(11), 10),
+                                   testing::Pair(LoopbackAddress(12), 10)));
+
+  UdpFlood fast({.to = LoopbackAddress(1),
+                 .port = kPort,
+                 .from = {LoopbackAddress(10)},
+                 .size = 65'507,
+                 .count = 1'000'000'000,
+                 .seconds = 0.05});
+  fast.Wait();
+  EXPECT_LT(fast.sent(), 1'000'000'000u);
+  EXPECT_GT(fast.sent(), 0u);
 }
 
 TEST_F(NetworkTest, BadPortsAndAddressesAreReportedAndTheGameGoesOn) {
