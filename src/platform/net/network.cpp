@@ -5,7 +5,12 @@
 #include <asio/io_context.hpp>
 #include <asio/ip/udp.hpp>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <algorithm>
+#include <atomic>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -34,77 +39,133 @@ void Open(udp::socket& socket, const udp::endpoint& local) {
 
 }  // namespace
 
-// One bound socket, and the thread that empties it into its listeners' queues.
+// One bound socket, and the thread that empties it into its listeners' queues as fast as datagrams come. The frame
+// only takes from the queues, except that what has reached the socket before the frame counts in that frame, whether
+// or not the thread has woken yet.
 class UdpPort {
  public:
   using Queue = DatagramQueue;
 
   UdpPort(const std::string& address, int port)
-      : own_addresses_(address.empty() ? InterfaceAddresses(AddressFamily::IPv4) : std::vector{address}) {
+      : own_addresses_(OwnAddresses(address)), buffers_(kBatch * kLargestDatagram) {
     Open(socket_, EndpointOf(address, port));
+    // Room for a burst while the thread is not running.
+    socket_.set_option(udp::socket::receive_buffer_size(kReceiveBufferBytes));
+    PrepareBatch();
     AwaitDatagrams();
     thread_ = std::thread([this] { context_.run(); });
   }
 
   ~UdpPort() {
+    closing_ = true;
     context_.stop();
     thread_.join();
   }
 
   void Join(Queue& queue) {
-    const std::scoped_lock lock(mutex_);
+    const std::scoped_lock lock(queues_mutex_);
     queues_.push_back(&queue);
   }
 
   void Leave(Queue& queue) {
-    const std::scoped_lock lock(mutex_);
+    const std::scoped_lock lock(queues_mutex_);
     std::erase(queues_, &queue);
   }
 
   void SetPeer(Queue& queue, const std::string& peer) {
-    const std::scoped_lock lock(mutex_);
+    const std::scoped_lock lock(queues_mutex_);
     queue.SetPeer(peer);
   }
 
-  std::optional<Datagram> Take(Queue& queue) {
-    const std::scoped_lock lock(mutex_);
-    // What has already arrived counts in this frame, whether or not the thread has woken yet.
-    Receive();
+  std::optional<Datagram> Pop(Queue& queue) {
+    const std::scoped_lock lock(queues_mutex_);
     return queue.Pop();
   }
 
+  // Up to `most` of what is in the socket now reaches the queues, after the thread's batch under way.
+  void CatchUp(std::size_t most) {
+    frame_waiting_ = true;
+    const std::scoped_lock receiving(receive_mutex_);
+    frame_waiting_ = false;
+    while (most > 0) {
+      const std::size_t asked = std::min(most, kBatch);
+      const std::size_t received = ReceiveBatch(asked);
+      if (received < asked) return;
+      most -= received;
+    }
+  }
+
  private:
+  // Datagrams taken from the socket in one call.
+  static constexpr std::size_t kBatch = 32;
+  static constexpr std::size_t kLargestDatagram = 65536;
+  static constexpr int kReceiveBufferBytes = 8 << 20;  // The system may allow less.
+
+  static std::vector<std::uint32_t> OwnAddresses(const std::string& address) {
+    std::vector<std::uint32_t> own;
+    for (const std::string& text : address.empty() ? InterfaceAddresses(AddressFamily::IPv4) : std::vector{address})
+      own.push_back(asio::ip::make_address_v4(text).to_uint());
+    return own;
+  }
+
+  void PrepareBatch() {
+    for (std::size_t i = 0; i < kBatch; ++i) {
+      pieces_[i] = {.iov_base = &buffers_[i * kLargestDatagram], .iov_len = kLargestDatagram};
+      headers_[i].msg_hdr = {
+          .msg_name = &senders_[i], .msg_namelen = sizeof senders_[i], .msg_iov = &pieces_[i], .msg_iovlen = 1};
+    }
+  }
+
   void AwaitDatagrams() {
     socket_.async_wait(udp::socket::wait_read, [this](std::error_code error) {
       if (error == asio::error::operation_aborted) return;
-      const std::scoped_lock lock(mutex_);
-      Receive();
+      ReceiveWhileFull();
       AwaitDatagrams();
     });
   }
 
-  // Bounded, so that a flood cannot hold the lock or the frame.
-  void Receive() {
-    for (std::size_t i = 0; i < 4 * UdpListener::kQueueLength; ++i) {
-      udp::endpoint from;
-      std::error_code error;
-      const std::size_t size = socket_.receive_from(asio::buffer(buffer_), from, 0, error);
-      if (error) return;
-      Deliver({from.address().to_string(), std::string(buffer_.data(), size)});
+  // A full batch means that more may be waiting. A frame that wants to catch up goes first.
+  void ReceiveWhileFull() {
+    std::size_t received = kBatch;
+    while (received == kBatch && !closing_) {
+      while (frame_waiting_) std::this_thread::yield();
+      const std::scoped_lock receiving(receive_mutex_);
+      received = ReceiveBatch(kBatch);
     }
   }
 
-  void Deliver(const Datagram& datagram) {
-    if (std::ranges::count(own_addresses_, datagram.sender) > 0) return;
-    for (Queue* queue : queues_) queue->Push(datagram);
+  // Called with receive_mutex_ held.
+  std::size_t ReceiveBatch(std::size_t most) {
+    for (std::size_t i = 0; i < most; ++i) headers_[i].msg_hdr.msg_namelen = sizeof senders_[i];
+    const int received =
+        recvmmsg(socket_.native_handle(), headers_.data(), static_cast<unsigned>(most), MSG_DONTWAIT, nullptr);
+    if (received <= 0) return 0;
+    const std::scoped_lock lock(queues_mutex_);
+    for (int i = 0; i < received; ++i) Deliver(i);
+    return static_cast<std::size_t>(received);
   }
 
-  const std::vector<std::string> own_addresses_;
+  void Deliver(int index) {
+    const std::uint32_t sender = ntohl(senders_[index].sin_addr.s_addr);
+    if (queues_.empty() || std::ranges::count(own_addresses_, sender) > 0) return;
+    Datagram datagram{asio::ip::address_v4(sender).to_string(),
+                      std::string(static_cast<const char*>(pieces_[index].iov_base), headers_[index].msg_len)};
+    for (std::size_t i = 1; i < queues_.size(); ++i) queues_[i]->Push(datagram);
+    queues_.front()->Push(std::move(datagram));
+  }
+
+  const std::vector<std::uint32_t> own_addresses_;
   asio::io_context context_;
   udp::socket socket_{context_};
-  std::mutex mutex_;
+  std::mutex queues_mutex_;
   std::vector<Queue*> queues_;
-  std::array<char, 65536> buffer_;
+  // The thread's and the frame's receiving take turns, so that datagrams reach the queues in the order they came.
+  std::mutex receive_mutex_;
+  std::atomic<bool> frame_waiting_ = false, closing_ = false;
+  std::vector<char> buffers_;
+  std::array<iovec, kBatch> pieces_{};
+  std::array<sockaddr_in, kBatch> senders_{};
+  std::array<mmsghdr, kBatch> headers_{};
   std::thread thread_;
 };
 
@@ -120,7 +181,25 @@ void UdpListener::SetPeer(const std::string& address) {
   if (port_) port_->SetPeer(queue_, address);
 }
 
-std::optional<Datagram> UdpListener::Take() { return port_ ? port_->Take(queue_) : std::nullopt; }
+std::optional<Datagram> UdpListener::Take() {
+  if (!port_) return std::nullopt;
+  port_->CatchUp(std::numeric_limits<std::size_t>::max());
+  return port_->Pop(queue_);
+}
+
+void UdpListener::Serve(const std::function<bool(const Datagram&)>& handle) {
+  if (!port_) return;
+  bool caught_up = false;
+  for (std::size_t passed_over = 0; passed_over < kPassedOverAtMost; ++passed_over) {
+    std::optional<Datagram> datagram = port_->Pop(queue_);
+    if (!datagram && !caught_up) {
+      port_->CatchUp(kCaughtUpAtMost);
+      caught_up = true;
+      datagram = port_->Pop(queue_);
+    }
+    if (!datagram || handle(*datagram)) return;
+  }
+}
 
 struct Network::Sender {
   explicit Sender(const std::string& address) { Open(socket, EndpointOf(address, 0)); }

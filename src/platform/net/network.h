@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,11 +16,16 @@ class Engine;
 class UdpPort;
 
 // Hears what other devices send to one port, for as long as it exists. Listeners on one port share its socket, and
-// each gets every datagram.
+// each gets every datagram. The port's own thread receives them as they come, so a frame only picks up what waits.
 class UdpListener {
  public:
   // More than this many waiting datagrams from one sender push out its oldest.
   static constexpr std::size_t kQueueLength = DatagramQueue::kLength;
+  // How many datagrams one call of Serve may pass over: enough to see past what strangers send in a frame.
+  static constexpr std::size_t kPassedOverAtMost = 256;
+  // How many that the thread has not yet read Serve reads itself once nothing else waits, so that what was sent
+  // before a frame counts in it.
+  static constexpr std::size_t kCaughtUpAtMost = 32;
 
   explicit UdpListener(std::shared_ptr<UdpPort> port);
   UdpListener(const UdpListener&) = delete;
@@ -27,8 +33,12 @@ class UdpListener {
 
   // From now on the peer's datagrams wait apart from the others' and come first; an empty address forgets it.
   void SetPeer(const std::string& address);
-  // The peer's oldest waiting datagram, or else the oldest of all.
+  // The peer's oldest waiting datagram, or else the oldest of all, once everything in the socket has been read: for a
+  // device that reads all it has heard. A frame serves instead, which does not wait for a flood to end.
   std::optional<Datagram> Take();
+  // Hands datagrams over in the order of Take until `handle` answers that it acted on one, none is left, or
+  // kPassedOverAtMost have gone by: a link that ignores strangers is not held up by them.
+  void Serve(const std::function<bool(const Datagram&)>& handle);
 
  private:
   std::shared_ptr<UdpPort> port_;  // Null if the port could not be bound.
