@@ -35,6 +35,14 @@ TEST_F(NetworkTest, AFloodPushesOutTheOldest) {
   EXPECT_EQ(listener->Take().value().payload, std::to_string(100 - UdpListener::kQueueLength));
 }
 
+TEST_F(NetworkTest, DatagramsLongerThanAnyMessageAreNotHeard) {
+  const auto listener = network_.Listen(kPort);
+  for (const std::size_t size : {UdpListener::kLongestDatagram + 1, std::size_t{65'507}, UdpListener::kLongestDatagram})
+    peer_.Send(std::string(size, 'x'));
+  EXPECT_EQ(listener->Take().value().payload.size(), UdpListener::kLongestDatagram);
+  EXPECT_FALSE(listener->Take());
+}
+
 TEST_F(NetworkTest, APeersDatagramsComeFirstAndOutlastAFlood) {
   const auto listener = network_.Listen(kPort);
   UdpPeer stranger(3, kPort);

@@ -25,7 +25,8 @@ void DeviceReceiver::OnCreate() { listener_ = engine().Shared<Network>().Listen(
 void DeviceReceiver::OnFrame() {
   listener_->SetPeer(PairedAddress());
   listener_->Serve([this](const Datagram& datagram) {
-    engine().log().Debug("{} MSg={}", datagram.sender, EscapedForLog(datagram.payload));
+    // Strangers may send thousands a frame.
+    if (engine().log().verbose()) engine().log().Debug("{} MSg={}", datagram.sender, EscapedForLog(datagram.payload));
     return Handle(datagram);
   });
 }

@@ -34,13 +34,15 @@ void DatagramQueue::Push(Datagram datagram) {
 }
 
 std::optional<Datagram> DatagramQueue::Pop() {
-  if (!peer_waiting_.empty()) {
-    Datagram datagram = std::move(peer_waiting_.front().datagram);
-    peer_waiting_.pop_front();
-    return datagram;
-  }
-  if (by_age_.empty()) return std::nullopt;
+  if (!peer_waiting_.empty() || by_age_.empty()) return PopPeers();
   return RemoveOldest(by_age_.begin()->second).datagram;
+}
+
+std::optional<Datagram> DatagramQueue::PopPeers() {
+  if (peer_waiting_.empty()) return std::nullopt;
+  Datagram datagram = std::move(peer_waiting_.front().datagram);
+  peer_waiting_.pop_front();
+  return datagram;
 }
 
 void DatagramQueue::Append(Senders::iterator sender, Waiting waiting) {

@@ -32,6 +32,9 @@ class DatagramQueue {
   void Push(Datagram datagram);
   // The peer's oldest, or else the oldest of all.
   std::optional<Datagram> Pop();
+  // The peer's oldest only, once a peer is known.
+  std::optional<Datagram> PopPeers();
+  bool knows_peer() const { return !peer_.empty(); }
 
   bool empty() const { return peer_waiting_.empty() && by_age_.empty(); }
 
