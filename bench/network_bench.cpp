@@ -201,5 +201,16 @@ void MirrorMenuFrames(benchmark::State& state) {
 }
 BENCHMARK(MirrorMenuFrames)->Arg(0)->Arg(16)->Arg(65'507)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The phone's online panel, its token link hearing the token peer.
+void OnlinePanelFrames(benchmark::State& state) {
+  Options options = LinkedGame(Edition::Phone, "GamePlay");
+  options.config.token_peer = kPeer;
+  Driver game(options);
+  game.Step(5);
+  game.Press("Online");
+  MeasureFrames(state, game, {options.config.token_listen_port});
+}
+BENCHMARK(OnlinePanelFrames)->Arg(0)->Arg(16)->Arg(65'507)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 }  // namespace wickora

@@ -43,16 +43,22 @@ TEST_F(NetworkTest, DatagramsLongerThanAnyMessageAreNotHeard) {
   EXPECT_FALSE(listener->Take());
 }
 
-TEST_F(NetworkTest, APeersDatagramsComeFirstAndOutlastAFlood) {
+TEST_F(NetworkTest, OnceItsPeerIsKnownAListenerHearsOnlyThePeer) {
   const auto listener = network_.Listen(kPort);
   UdpPeer stranger(3, kPort);
+  stranger.Send("before");
+  peer_.Send("first");
   listener->SetPeer(peer_.address());
   for (int i = 0; i < 100; ++i) {
     stranger.Send("noise");
     if (i % 10 == 0) peer_.Send(std::to_string(i));
   }
+  EXPECT_EQ(listener->Take().value().payload, "first");
   for (int i = 0; i < 100; i += 10) EXPECT_EQ(listener->Take().value().payload, std::to_string(i));
-  EXPECT_EQ(listener->Take().value().sender, stranger.address());
+  EXPECT_FALSE(listener->Take());
+  listener->SetPeer("");
+  stranger.Send("after");
+  EXPECT_EQ(listener->Take().value().payload, "after");
 }
 
 // Senders "a", "b" and "c", in the order of a text: "a" sends "a0", then "a1" and so on.
@@ -75,9 +81,8 @@ TEST(DatagramQueue, ALoudSenderPushesOutOnlyItsOwn) {
   EXPECT_EQ(heard.at(2), "s836");
 
   heard = Heard(std::string(100, 'p') + flood, "p");
-  ASSERT_EQ(heard.size(), 2 * DatagramQueue::kLength);
+  ASSERT_EQ(heard.size(), DatagramQueue::kLength);
   EXPECT_EQ(heard.front(), "p36");
-  EXPECT_EQ(heard.at(DatagramQueue::kLength), "s236");
 }
 
 // Strangers number `senders`, and each sends `rounds` datagrams of `bytes`, all before or all after one call.
@@ -109,12 +114,12 @@ TEST(DatagramQueue, AQuietCallKeepsItsPlaceHoweverManyStrangersSend) {
 TEST(DatagramQueue, AForgottenPeerLeavesNoMoreWaitingThanAnyoneMay) {
   DatagramQueue queue;
   queue.SetPeer("p");
-  for (int i = 0; i < 100; ++i) {
-    queue.Push({"p", "peer"});
-    for (int stranger = 0; stranger < 20; ++stranger) queue.Push({fmt::format("s{}", stranger), "noise"});
-  }
+  for (int i = 0; i < 100; ++i) queue.Push({"p", "peer"});
   queue.SetPeer("");
   queue.Push({"a", "call"});
+  for (int i = 0; i < 100; ++i) {
+    for (int stranger = 0; stranger < 20; ++stranger) queue.Push({fmt::format("s{}", stranger), "noise"});
+  }
   std::size_t waiting = 0, calls = 0;
   std::map<std::string, std::size_t> by_sender;
   while (const auto datagram = queue.Pop()) {
@@ -122,7 +127,7 @@ TEST(DatagramQueue, AForgottenPeerLeavesNoMoreWaitingThanAnyoneMay) {
     ++by_sender[datagram->sender];
     calls += datagram->payload == "call";
   }
-  EXPECT_EQ(waiting, DatagramQueue::kOthersLength);
+  EXPECT_EQ(waiting, DatagramQueue::kSharedLength);
   EXPECT_LT(by_sender["p"], DatagramQueue::kLength);
   EXPECT_EQ(calls, 1u);
 }

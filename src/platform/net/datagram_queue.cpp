@@ -15,40 +15,39 @@ std::size_t DatagramQueue::Charge(const Datagram& datagram) { return datagram.pa
 
 void DatagramQueue::SetPeer(const std::string& address) {
   if (address == peer_) return;
-  LetPeerJoinOthers();
+  LetPeerJoinEveryone();
   peer_ = address;
-  TakePeerFromOthers();
+  KeepOnlyPeer();
 }
 
 void DatagramQueue::Push(Datagram datagram) {
   Waiting waiting{arrivals_++, std::move(datagram)};
-  if (!peer_.empty() && waiting.datagram.sender == peer_) {
+  if (!peer_.empty()) {
+    if (waiting.datagram.sender != peer_) return;
     if (peer_waiting_.size() == kLength) peer_waiting_.pop_front();
     peer_waiting_.push_back(std::move(waiting));
     return;
   }
-  auto sender = others_.try_emplace(waiting.datagram.sender).first;
+  auto sender = senders_.try_emplace(waiting.datagram.sender).first;
   if (sender->second.waiting.size() == kLength) RemoveOldest(sender);
   Append(sender, std::move(waiting));
   KeepToBudget();
 }
 
 std::optional<Datagram> DatagramQueue::Pop() {
-  if (!peer_waiting_.empty() || by_age_.empty()) return PopPeers();
+  if (!peer_waiting_.empty()) {
+    Datagram datagram = std::move(peer_waiting_.front().datagram);
+    peer_waiting_.pop_front();
+    return datagram;
+  }
+  if (by_age_.empty()) return std::nullopt;
   return RemoveOldest(by_age_.begin()->second).datagram;
-}
-
-std::optional<Datagram> DatagramQueue::PopPeers() {
-  if (peer_waiting_.empty()) return std::nullopt;
-  Datagram datagram = std::move(peer_waiting_.front().datagram);
-  peer_waiting_.pop_front();
-  return datagram;
 }
 
 void DatagramQueue::Append(Senders::iterator sender, Waiting waiting) {
   if (!sender->second.waiting.empty()) Unindex(sender);
-  others_count_ += 1;
-  others_bytes_ += Charge(waiting.datagram);
+  shared_count_ += 1;
+  shared_bytes_ += Charge(waiting.datagram);
   sender->second.bytes += Charge(waiting.datagram);
   sender->second.waiting.push_back(std::move(waiting));
   Index(sender);
@@ -59,11 +58,11 @@ DatagramQueue::Waiting DatagramQueue::RemoveOldest(Senders::iterator sender) {
   Unindex(sender);
   Waiting oldest = std::move(sender->second.waiting.front());
   sender->second.waiting.pop_front();
-  others_count_ -= 1;
-  others_bytes_ -= Charge(oldest.datagram);
+  shared_count_ -= 1;
+  shared_bytes_ -= Charge(oldest.datagram);
   sender->second.bytes -= Charge(oldest.datagram);
   if (sender->second.waiting.empty()) {
-    others_.erase(sender);
+    senders_.erase(sender);
   } else {
     Index(sender);
   }
@@ -83,26 +82,29 @@ void DatagramQueue::Unindex(Senders::iterator sender) {
 }
 
 void DatagramQueue::KeepToBudget() {
-  while (others_count_ > kOthersLength || others_bytes_ > kOthersBytes) {
+  while (shared_count_ > kSharedLength || shared_bytes_ > kSharedBytes) {
     RemoveOldest(std::prev(by_loudness_.end())->second);
   }
 }
 
-// A peer given up a moment ago leaves its datagrams to the others, so more than one may have to go.
-void DatagramQueue::LetPeerJoinOthers() {
+// A peer given up a moment ago leaves its datagrams to everyone's budget.
+void DatagramQueue::LetPeerJoinEveryone() {
   if (peer_waiting_.empty()) return;
-  const auto sender = others_.try_emplace(peer_).first;
+  const auto sender = senders_.try_emplace(peer_).first;
   for (Waiting& waiting : peer_waiting_) Append(sender, std::move(waiting));
   peer_waiting_.clear();
   KeepToBudget();
 }
 
-void DatagramQueue::TakePeerFromOthers() {
-  const auto sender = others_.find(peer_);
-  if (peer_.empty() || sender == others_.end()) return;
-  // The last removal forgets the sender.
-  for (std::size_t left = sender->second.waiting.size(); left > 0; --left)
-    peer_waiting_.push_back(RemoveOldest(sender));
+void DatagramQueue::KeepOnlyPeer() {
+  if (peer_.empty()) return;
+  if (const auto sender = senders_.find(peer_); sender != senders_.end()) {
+    for (Waiting& waiting : sender->second.waiting) peer_waiting_.push_back(std::move(waiting));
+  }
+  senders_.clear();
+  by_loudness_.clear();
+  by_age_.clear();
+  shared_count_ = shared_bytes_ = 0;
 }
 
 }  // namespace wickora

@@ -14,29 +14,24 @@ struct Datagram {
   std::string payload;
 };
 
-// What one listener has heard and not yet taken. A link that knows its peer has the peer's datagrams kept apart and
-// handed over first. Everyone else's share a budget, and when it is spent the loudest, by bytes waiting, gives up its
-// oldest; between equals, the one that began waiting last. So however many addresses strangers send from, they push
-// out only their own: never the peer's, never a quiet device's call, and never the call of one that spoke first.
+// What one listener has heard and not yet taken. A link that knows its peer hears only the peer. Until then everyone
+// shares a budget, and when it is spent the loudest, by bytes waiting, gives up its oldest; between equals, the one
+// that began waiting last. So however many addresses strangers send from, they push out only their own: never a quiet
+// device's call, and never the call of one that spoke first.
 class DatagramQueue {
  public:
   // No one sender may have more than this many waiting.
   static constexpr std::size_t kLength = 64;
-  // Everyone but the peer together: enough that each of a few hundred strangers has several waiting, so that one call
-  // among them is never the loudest.
-  static constexpr std::size_t kOthersLength = 1024;
-  static constexpr std::size_t kOthersBytes = std::size_t{4} << 20;
+  // Everyone together, before a peer is known: enough that each of a few hundred strangers has several waiting, so
+  // that one call among them is never the loudest.
+  static constexpr std::size_t kSharedLength = 1024;
+  static constexpr std::size_t kSharedBytes = std::size_t{4} << 20;
 
-  // An empty address means that the link knows no peer.
+  // From now on only the peer's datagrams are kept; an empty address means that the link knows no peer.
   void SetPeer(const std::string& address);
   void Push(Datagram datagram);
-  // The peer's oldest, or else the oldest of all.
+  // The peer's oldest, or when no peer is known the oldest of all.
   std::optional<Datagram> Pop();
-  // The peer's oldest only, once a peer is known.
-  std::optional<Datagram> PopPeers();
-  bool knows_peer() const { return !peer_.empty(); }
-
-  bool empty() const { return peer_waiting_.empty() && by_age_.empty(); }
 
  private:
   struct Waiting {
@@ -58,17 +53,18 @@ class DatagramQueue {
   Waiting RemoveOldest(Senders::iterator sender);
   void Index(Senders::iterator sender);
   void Unindex(Senders::iterator sender);
-  // Gives up the loudest's oldest until everyone but the peer fits the budget again.
+  // Gives up the loudest's oldest until everyone fits the budget again.
   void KeepToBudget();
-  void LetPeerJoinOthers();
-  void TakePeerFromOthers();
+  void LetPeerJoinEveryone();
+  // Keeps the peer's datagrams, and forgets everyone else's.
+  void KeepOnlyPeer();
 
   std::string peer_;
   std::deque<Waiting> peer_waiting_;
-  Senders others_;  // Only those with something waiting.
+  Senders senders_;  // Only those with something waiting, and none once a peer is known.
   std::map<Loudness, Senders::iterator> by_loudness_;
   std::map<std::uint64_t, Senders::iterator> by_age_;  // By the arrival of each sender's oldest.
-  std::size_t others_count_ = 0, others_bytes_ = 0;
+  std::size_t shared_count_ = 0, shared_bytes_ = 0;
   std::uint64_t arrivals_ = 0;
 };
 

@@ -180,12 +180,6 @@ class UdpPort {
 
 namespace {
 
-// A link that knows its peer ignores everyone else, so their datagrams are not even handed over.
-std::optional<Datagram> PopForLink(DatagramInbox& inbox) {
-  const std::scoped_lock lock(inbox.mutex);
-  return inbox.queue.knows_peer() ? inbox.queue.PopPeers() : inbox.queue.Pop();
-}
-
 std::optional<Datagram> Pop(DatagramInbox& inbox) {
   const std::scoped_lock lock(inbox.mutex);
   return inbox.queue.Pop();
@@ -216,11 +210,11 @@ void UdpListener::Serve(const std::function<bool(const Datagram&)>& handle) {
   if (!port_) return;
   bool caught_up = false;
   for (std::size_t passed_over = 0; passed_over < kPassedOverAtMost; ++passed_over) {
-    std::optional<Datagram> datagram = PopForLink(inbox_);
+    std::optional<Datagram> datagram = Pop(inbox_);
     if (!datagram && !caught_up) {
       port_->CatchUp(kCaughtUpAtMost);
       caught_up = true;
-      datagram = PopForLink(inbox_);
+      datagram = Pop(inbox_);
     }
     if (!datagram || handle(*datagram)) return;
   }

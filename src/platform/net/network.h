@@ -41,14 +41,14 @@ class UdpListener {
   UdpListener(const UdpListener&) = delete;
   ~UdpListener();
 
-  // From now on the peer's datagrams wait apart from the others' and come first; an empty address forgets it.
+  // From now on only the peer is heard, as a link that knows its peer ignores everyone else; an empty address forgets
+  // it.
   void SetPeer(const std::string& address);
-  // The peer's oldest waiting datagram, or else the oldest of all, once everything in the socket has been read: for a
-  // device that reads all it has heard. A frame serves instead, which does not wait for a flood to end.
+  // The oldest waiting datagram, once everything in the socket has been read: for a device that reads all it has
+  // heard. A frame serves instead, which does not wait for a flood to end.
   std::optional<Datagram> Take();
   // Hands datagrams over in the order of Take until `handle` answers that it acted on one, none is left, or
-  // kPassedOverAtMost have gone by: a link that ignores strangers is not held up by them. Once the peer is known, it
-  // is the only one heard.
+  // kPassedOverAtMost have gone by: a link that ignores strangers is not held up by them.
   void Serve(const std::function<bool(const Datagram&)>& handle);
 
  private:
