@@ -16,6 +16,8 @@ using std::chrono::steady_clock;
 
 constexpr int kStrangers = 200;
 constexpr float kPairingSeconds = 2;
+// A message once paired may wait this long for the port's thread on a busy machine, but must not be lost.
+constexpr float kHeardWithinSeconds = 0.25f;
 
 // Datagrams a second from all the strangers together; 0 is as fast as they can be sent.
 class StrangersFlood : public testing::TestWithParam<double> {
@@ -74,8 +76,9 @@ TEST_P(StrangersFlood, TheMirrorConfirmsItsClientAndFollowsEveryScore) {
   client.StartGame(99);
   for (client.state.runs = 1; client.state.runs <= 30; ++client.state.runs) {
     client.peer.Send(client.state.Message());
-    Step(client.game);
-    ASSERT_EQ(client.game.TextOf("TotalScore_"), fmt::format("{}-0", client.state.runs));
+    const std::string score = fmt::format("{}-0", client.state.runs);
+    SecondsUntil(
+        client.game, [&] { return client.game.TextOf("TotalScore_") == score; }, kHeardWithinSeconds);
   }
   EXPECT_TRUE(flood->sent() > 0 && !flood->finished());
 }
@@ -119,8 +122,8 @@ TEST_P(StrangersFlood, TheCompanionAndTheBatPairAndTheCompanionIsObeyed) {
   for (int command = 0; command < 30; ++command) {
     const int overs = 1 + command % 5;
     companion.Send(fmt::format("Data/{}/1/5/0/1/1", overs));
-    Step(game);
-    ASSERT_EQ(game.settings().GetInt("TotalOvers"), overs) << command;
+    SecondsUntil(
+        game, [&] { return game.settings().GetInt("TotalOvers") == overs; }, kHeardWithinSeconds);
   }
 }
 

@@ -208,14 +208,9 @@ std::optional<Datagram> UdpListener::Take() {
 
 void UdpListener::Serve(const std::function<bool(const Datagram&)>& handle) {
   if (!port_) return;
-  bool caught_up = false;
+  port_->CatchUp(kCaughtUpAtMost);
   for (std::size_t passed_over = 0; passed_over < kPassedOverAtMost; ++passed_over) {
-    std::optional<Datagram> datagram = Pop(inbox_);
-    if (!datagram && !caught_up) {
-      port_->CatchUp(kCaughtUpAtMost);
-      caught_up = true;
-      datagram = Pop(inbox_);
-    }
+    const std::optional<Datagram> datagram = Pop(inbox_);
     if (!datagram || handle(*datagram)) return;
   }
 }

@@ -33,9 +33,9 @@ class UdpListener {
   static constexpr std::size_t kLongestDatagram = 8192;
   // How many datagrams one call of Serve may pass over: enough to see past what strangers send in a frame.
   static constexpr std::size_t kPassedOverAtMost = 128;
-  // How many that the thread has not yet read Serve reads itself once nothing else waits, so that what was sent
-  // before a frame counts in it.
-  static constexpr std::size_t kCaughtUpAtMost = 32;
+  // How many that the thread has not yet read Serve reads itself first, so that what was sent before a frame counts
+  // in it even when the thread is slow to wake.
+  static constexpr std::size_t kCaughtUpAtMost = 256;
 
   explicit UdpListener(std::shared_ptr<UdpPort> port);
   UdpListener(const UdpListener&) = delete;
