@@ -108,7 +108,7 @@ void UdpReceiver::OnStart() {
   listener_->SetPeer(config.token_peer);
 }
 
-// Strangers' datagrams are passed over, so that the peer's next result is read in this frame.
+// One result a frame, and only the token peer's.
 void UdpReceiver::OnFrame() {
   if (!listener_) return;
   listener_->Serve([this](const Datagram& datagram) {
