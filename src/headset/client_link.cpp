@@ -50,7 +50,7 @@ void LinkReceiver::Serve() {
   if (!listener_) return;
   if (sendSuccessMessage_ && link_sender_->ConnectedWithClient_) RepeatSuccess();
   listener_->SetPeer(confirmed() ? con_client_ip : "");
-  if (const auto datagram = listener_->Take()) Handle(*datagram);
+  listener_->Serve([this](const Datagram& datagram) { return Handle(datagram); });
 }
 
 void LinkReceiver::RepeatSuccess() {
@@ -62,31 +62,36 @@ void LinkReceiver::RepeatSuccess() {
 
 // The client that has once confirmed starts afresh at each request, even one it repeats while the new handshake is
 // pending.
-void LinkReceiver::Handle(const Datagram& datagram) {
+bool LinkReceiver::Handle(const Datagram& datagram) {
   if (!con_client_ip.empty() && datagram.sender == con_client_ip && AsksToConnect(datagram)) {
     link_sender_->ConnectedWithClient_ = false;
     EndSession();
-    return ShakeHands(datagram);
+    ShakeHands(datagram);
+    return true;
   }
   if (!confirmed()) return ShakeHands(datagram);
-  if (datagram.sender == con_client_ip) OnClientMessage(datagram.payload);
+  if (datagram.sender != con_client_ip) return false;
+  OnClientMessage(datagram.payload);
+  return true;
 }
 
-// While the reply is pending, the one who asked last is already heard as the client.
-void LinkReceiver::ShakeHands(const Datagram& datagram) {
+// While the reply is pending, the one who asked last is already heard as the client. Before anyone asks, whatever
+// comes only shows that nobody is linked, which one datagram shows as well as many.
+bool LinkReceiver::ShakeHands(const Datagram& datagram) {
   const bool asks = AsksToConnect(datagram);
   if (asks) ClientIP_ = datagram.sender;
   if (!link_sender_->ConnectedWithClient_) {
     OnUnlinked();
     if (asks) link_sender_->ConnectedWithClient_ = sendSuccessMessage_ = true;
-    return;
+    return asks;
   }
-  if (datagram.sender != ClientIP_) return;
+  if (datagram.sender != ClientIP_) return false;
   if (ConfirmsHandshake(datagram)) {
     sendSuccessMessage_ = false;
     con_client_ip = ClientIP_;
   }
   OnClientMessage(datagram.payload);
+  return true;
 }
 
 void LinkReceiver::OnApplicationPause(bool paused) {

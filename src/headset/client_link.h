@@ -52,7 +52,7 @@ class LinkReceiver : public Component {
   explicit LinkReceiver(LinkSender& sender) : link_sender_(sender) {}
 
   void Listen();
-  // One frame's work: the handshake's reply, and at most one datagram.
+  // One frame's work: the handshake's reply, and at most one datagram acted on.
   void Serve();
 
   // A datagram came while no client had asked to connect.
@@ -64,8 +64,9 @@ class LinkReceiver : public Component {
 
  private:
   void RepeatSuccess();
-  void Handle(const Datagram& datagram);
-  void ShakeHands(const Datagram& datagram);
+  // Each answers whether the datagram was acted on, rather than ignored as a stranger's.
+  bool Handle(const Datagram& datagram);
+  bool ShakeHands(const Datagram& datagram);
 
   Link<LinkSender> link_sender_;
   std::unique_ptr<UdpListener> listener_;

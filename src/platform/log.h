@@ -39,6 +39,7 @@ class Log {
 
   // Debug lines are written only when verbose.
   void SetVerbose(bool verbose) { verbose_ = verbose; }
+  bool verbose() const { return verbose_; }
 
  private:
   enum class Level { Debug, Info, Warning, Error };

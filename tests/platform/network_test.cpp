@@ -35,16 +35,30 @@ TEST_F(NetworkTest, AFloodPushesOutTheOldest) {
   EXPECT_EQ(listener->Take().value().payload, std::to_string(100 - UdpListener::kQueueLength));
 }
 
-TEST_F(NetworkTest, APeersDatagramsComeFirstAndOutlastAFlood) {
+TEST_F(NetworkTest, DatagramsLongerThanAnyMessageAreNotHeard) {
+  const auto listener = network_.Listen(kPort);
+  for (const std::size_t size : {UdpListener::kLongestDatagram + 1, std::size_t{65'507}, UdpListener::kLongestDatagram})
+    peer_.Send(std::string(size, 'x'));
+  EXPECT_EQ(listener->Take().value().payload.size(), UdpListener::kLongestDatagram);
+  EXPECT_FALSE(listener->Take());
+}
+
+TEST_F(NetworkTest, OnceItsPeerIsKnownAListenerHearsOnlyThePeer) {
   const auto listener = network_.Listen(kPort);
   UdpPeer stranger(3, kPort);
+  stranger.Send("before");
+  peer_.Send("first");
   listener->SetPeer(peer_.address());
   for (int i = 0; i < 100; ++i) {
     stranger.Send("noise");
     if (i % 10 == 0) peer_.Send(std::to_string(i));
   }
+  EXPECT_EQ(listener->Take().value().payload, "first");
   for (int i = 0; i < 100; i += 10) EXPECT_EQ(listener->Take().value().payload, std::to_string(i));
-  EXPECT_EQ(listener->Take().value().sender, stranger.address());
+  EXPECT_FALSE(listener->Take());
+  listener->SetPeer("");
+  stranger.Send("after");
+  EXPECT_EQ(listener->Take().value().payload, "after");
 }
 
 // Senders "a", "b" and "c", in the order of a text: "a" sends "a0", then "a1" and so on.
@@ -61,32 +75,60 @@ std::vector<std::string> Heard(const std::string& senders, const std::string& pe
 TEST(DatagramQueue, ALoudSenderPushesOutOnlyItsOwn) {
   const std::string flood(300, 's');
   std::vector<std::string> heard = Heard(flood + "a" + flood + "a" + flood);
-  ASSERT_EQ(heard.size(), DatagramQueue::kLength);
+  ASSERT_EQ(heard.size(), DatagramQueue::kLength + 2);
   EXPECT_EQ(heard.at(0), "a0");
   EXPECT_EQ(heard.at(1), "a1");
-  EXPECT_EQ(heard.at(2), "s838");
+  EXPECT_EQ(heard.at(2), "s836");
 
   heard = Heard(std::string(100, 'p') + flood, "p");
-  ASSERT_EQ(heard.size(), 2 * DatagramQueue::kLength);
+  ASSERT_EQ(heard.size(), DatagramQueue::kLength);
   EXPECT_EQ(heard.front(), "p36");
-  EXPECT_EQ(heard.at(DatagramQueue::kLength), "s236");
+}
+
+// Strangers number `senders`, and each sends `rounds` datagrams of `bytes`, all before or all after one call.
+struct Crowd {
+  int senders, rounds;
+  std::size_t bytes;
+  bool call_first;
+};
+
+TEST(DatagramQueue, AQuietCallKeepsItsPlaceHoweverManyStrangersSend) {
+  for (const Crowd& crowd :
+       {Crowd{2000, 1, 5, true}, Crowd{200, 20, 5, false}, Crowd{200, 20, 5, true}, Crowd{200, 2, 65'507, false}}) {
+    DatagramQueue queue;
+    const auto flood = [&] {
+      for (int round = 0; round < crowd.rounds; ++round) {
+        for (int sender = 0; sender < crowd.senders; ++sender)
+          queue.Push({fmt::format("10.0.{}.{}", sender / 250, 1 + sender % 250), std::string(crowd.bytes, 'x')});
+      }
+    };
+    if (!crowd.call_first) flood();
+    queue.Push({"1.0.0.1", "SC"});  // Before every stranger in the order of addresses.
+    if (crowd.call_first) flood();
+    int calls = 0;
+    while (const auto datagram = queue.Pop()) calls += datagram->payload == "SC";
+    EXPECT_EQ(calls, 1) << crowd.senders << " strangers, " << crowd.rounds << " rounds of " << crowd.bytes << " bytes";
+  }
 }
 
 TEST(DatagramQueue, AForgottenPeerLeavesNoMoreWaitingThanAnyoneMay) {
   DatagramQueue queue;
   queue.SetPeer("p");
-  for (int i = 0; i < 100; ++i) {
-    queue.Push({"p", "peer"});
-    queue.Push({"s", "noise"});
-  }
+  for (int i = 0; i < 100; ++i) queue.Push({"p", "peer"});
   queue.SetPeer("");
   queue.Push({"a", "call"});
+  for (int i = 0; i < 100; ++i) {
+    for (int stranger = 0; stranger < 20; ++stranger) queue.Push({fmt::format("s{}", stranger), "noise"});
+  }
   std::size_t waiting = 0, calls = 0;
+  std::map<std::string, std::size_t> by_sender;
   while (const auto datagram = queue.Pop()) {
     ++waiting;
+    ++by_sender[datagram->sender];
     calls += datagram->payload == "call";
   }
-  EXPECT_EQ(waiting, DatagramQueue::kLength);
+  EXPECT_EQ(waiting, DatagramQueue::kSharedLength);
+  EXPECT_LT(by_sender["p"], DatagramQueue::kLength);
   EXPECT_EQ(calls, 1u);
 }
 

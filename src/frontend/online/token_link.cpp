@@ -110,11 +110,15 @@ void UdpReceiver::OnStart() {
   listener_->SetPeer(config.token_peer);
 }
 
+// One result a frame, and only the token peer's.
 void UdpReceiver::OnFrame() {
-  const std::optional<Datagram> datagram = listener_ ? listener_->Take() : std::nullopt;
-  if (!datagram || datagram->sender != engine().Shared<GameConfig>().token_peer) return;
-  communicationManager->recievedString = AsAscii(datagram->payload);
-  communicationManager->GetUserData();
+  if (!listener_) return;
+  listener_->Serve([this](const Datagram& datagram) {
+    if (datagram.sender != engine().Shared<GameConfig>().token_peer) return false;
+    communicationManager->recievedString = AsAscii(datagram.payload);
+    communicationManager->GetUserData();
+    return true;
+  });
 }
 
 }  // namespace wickora

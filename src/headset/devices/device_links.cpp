@@ -24,10 +24,11 @@ void DeviceReceiver::OnCreate() { listener_ = engine().Shared<Network>().Listen(
 
 void DeviceReceiver::OnFrame() {
   listener_->SetPeer(PairedAddress());
-  const std::optional<Datagram> datagram = listener_->Take();
-  if (!datagram) return;
-  engine().log().Debug("{} MSg={}", datagram->sender, EscapedForLog(datagram->payload));
-  Handle(*datagram);
+  listener_->Serve([this](const Datagram& datagram) {
+    // Strangers may send thousands a frame.
+    if (engine().log().verbose()) engine().log().Debug("{} MSg={}", datagram.sender, EscapedForLog(datagram.payload));
+    return Handle(datagram);
+  });
 }
 
 void CommunicationManagerAPP::Tell(std::string_view message) {
@@ -61,8 +62,8 @@ Routine CommunicationManager_::TurnOffAfterSomeTime(std::string part) {
   SendMessageToBat(part, 0, 1);
 }
 
-void UdpReceiver_::Handle(const Datagram& datagram) {
-  if (Connected_ || !Mentions(datagram.payload, "Wickora")) return;
+bool UdpReceiver_::Handle(const Datagram& datagram) {
+  if (Connected_ || !Mentions(datagram.payload, "Wickora")) return false;
   Connected_ = true;
   communicationManager->ip_ = datagram.sender;
   if (HTCMainMenu* menu = scene().Find<HTCMainMenu>()) {
@@ -70,11 +71,14 @@ void UdpReceiver_::Handle(const Datagram& datagram) {
     companion_->Tell("BatConnected");
   }
   communicationManager->SendMessage("Acknowledge");
+  return true;
 }
 
-void UdpReceiverAPP::Handle(const Datagram& datagram) {
+bool UdpReceiverAPP::Handle(const Datagram& datagram) {
   if (!Connected_ && Mentions(datagram.payload, "Bailmate")) Pair(datagram.sender);
-  if (Connected_ && datagram.sender == communicationManager->ip_) Obey(datagram.payload);
+  if (!Connected_ || datagram.sender != communicationManager->ip_) return false;
+  Obey(datagram.payload);
+  return true;
 }
 
 void UdpReceiverAPP::Pair(const std::string& address) {

@@ -30,7 +30,8 @@ class DeviceSender : public Component {
   void SendMessage(std::string_view msg_) { send(ip_, msg_); }
 };
 
-// The listening end of a link, on the port that its sender had at the start. It handles one datagram a frame.
+// The listening end of a link, on the port that its sender had at the start. It acts on one datagram a frame, passing
+// over those that it ignores.
 class DeviceReceiver : public Component {
  public:
   void OnCreate() override;
@@ -40,7 +41,8 @@ class DeviceReceiver : public Component {
   virtual int listenPort() const = 0;
   // The address of the device once it is paired, else empty.
   virtual std::string PairedAddress() const = 0;
-  virtual void Handle(const Datagram& datagram) = 0;
+  // Answers whether the datagram was acted on.
+  virtual bool Handle(const Datagram& datagram) = 0;
 
   std::unique_ptr<UdpListener> listener_;
 };
@@ -88,7 +90,7 @@ class UdpReceiver_ final : public DeviceReceiver {
  private:
   int listenPort() const override { return communicationManager->udpPort; }
   std::string PairedAddress() const override { return Connected_ ? communicationManager->ip_ : ""; }
-  void Handle(const Datagram& datagram) override;
+  bool Handle(const Datagram& datagram) override;
 
   Link<CommunicationManager_> communicationManager;
   Link<CommunicationManagerAPP> companion_;
@@ -106,7 +108,7 @@ class UdpReceiverAPP final : public DeviceReceiver {
  private:
   int listenPort() const override { return communicationManager->udpPort; }
   std::string PairedAddress() const override { return Connected_ ? communicationManager->ip_ : ""; }
-  void Handle(const Datagram& datagram) override;
+  bool Handle(const Datagram& datagram) override;
   void Pair(const std::string& address);
   void Obey(const std::string& text);
 

@@ -1,56 +1,110 @@
 #include "platform/net/datagram_queue.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace wickora {
+namespace {
+
+// What a datagram costs beyond its bytes, roughly the system's own bookkeeping, so that many empty datagrams weigh as
+// much as they take to keep.
+constexpr std::size_t kChargePerDatagram = 256;
+
+}  // namespace
+
+std::size_t DatagramQueue::Charge(const Datagram& datagram) { return datagram.payload.size() + kChargePerDatagram; }
+
+void DatagramQueue::SetPeer(const std::string& address) {
+  if (address == peer_) return;
+  LetPeerJoinEveryone();
+  peer_ = address;
+  KeepOnlyPeer();
+}
 
 void DatagramQueue::Push(Datagram datagram) {
-  if (FromPeer(datagram)) {
-    if (Waiting(peer_) == kLength) DropOldestOf(peer_);
-  } else {
-    // A peer given up a moment ago leaves its datagrams to the others, so more than one may have to go.
-    while (waiting_.size() - Waiting(peer_) >= kLength) DropOldestOf(Loudest());
+  Waiting waiting{arrivals_++, std::move(datagram)};
+  if (!peer_.empty()) {
+    if (waiting.datagram.sender != peer_) return;
+    if (peer_waiting_.size() == kLength) peer_waiting_.pop_front();
+    peer_waiting_.push_back(std::move(waiting));
+    return;
   }
-  ++waiting_by_sender_[datagram.sender];
-  waiting_.push_back(std::move(datagram));
+  auto sender = senders_.try_emplace(waiting.datagram.sender).first;
+  if (sender->second.waiting.size() == kLength) RemoveOldest(sender);
+  Append(sender, std::move(waiting));
+  KeepToBudget();
 }
 
 std::optional<Datagram> DatagramQueue::Pop() {
-  auto next = waiting_.begin();
-  if (Waiting(peer_) > 0)
-    next = std::ranges::find_if(waiting_, [this](const Datagram& datagram) { return FromPeer(datagram); });
-  if (next == waiting_.end()) return std::nullopt;
-  return Remove(next);
-}
-
-std::size_t DatagramQueue::Waiting(const std::string& sender) const {
-  const auto found = waiting_by_sender_.find(sender);
-  return found == waiting_by_sender_.end() ? 0 : found->second;
-}
-
-void DatagramQueue::DropOldestOf(const std::string& sender) {
-  Remove(std::ranges::find(waiting_, sender, &Datagram::sender));
-}
-
-Datagram DatagramQueue::Remove(std::deque<Datagram>::iterator at) {
-  Datagram datagram = std::move(*at);
-  waiting_.erase(at);
-  const auto count = waiting_by_sender_.find(datagram.sender);
-  if (--count->second == 0) waiting_by_sender_.erase(count);
-  return datagram;
-}
-
-std::string DatagramQueue::Loudest() const {
-  std::string loudest;
-  std::size_t most = 0;
-  for (const auto& [sender, count] : waiting_by_sender_) {
-    if (sender != peer_ && count > most) {
-      loudest = sender;
-      most = count;
-    }
+  if (!peer_waiting_.empty()) {
+    Datagram datagram = std::move(peer_waiting_.front().datagram);
+    peer_waiting_.pop_front();
+    return datagram;
   }
-  return loudest;
+  if (by_age_.empty()) return std::nullopt;
+  return RemoveOldest(by_age_.begin()->second).datagram;
+}
+
+void DatagramQueue::Append(Senders::iterator sender, Waiting waiting) {
+  if (!sender->second.waiting.empty()) Unindex(sender);
+  shared_count_ += 1;
+  shared_bytes_ += Charge(waiting.datagram);
+  sender->second.bytes += Charge(waiting.datagram);
+  sender->second.waiting.push_back(std::move(waiting));
+  Index(sender);
+}
+
+// A sender with nothing left waiting is forgotten, so that strangers who come and go leave nothing behind.
+DatagramQueue::Waiting DatagramQueue::RemoveOldest(Senders::iterator sender) {
+  Unindex(sender);
+  Waiting oldest = std::move(sender->second.waiting.front());
+  sender->second.waiting.pop_front();
+  shared_count_ -= 1;
+  shared_bytes_ -= Charge(oldest.datagram);
+  sender->second.bytes -= Charge(oldest.datagram);
+  if (sender->second.waiting.empty()) {
+    senders_.erase(sender);
+  } else {
+    Index(sender);
+  }
+  return oldest;
+}
+
+void DatagramQueue::Index(Senders::iterator sender) {
+  const std::uint64_t oldest = sender->second.waiting.front().arrival;
+  by_loudness_.emplace(Loudness{sender->second.bytes, oldest}, sender);
+  by_age_.emplace(oldest, sender);
+}
+
+void DatagramQueue::Unindex(Senders::iterator sender) {
+  const std::uint64_t oldest = sender->second.waiting.front().arrival;
+  by_loudness_.erase(Loudness{sender->second.bytes, oldest});
+  by_age_.erase(oldest);
+}
+
+void DatagramQueue::KeepToBudget() {
+  while (shared_count_ > kSharedLength || shared_bytes_ > kSharedBytes) {
+    RemoveOldest(std::prev(by_loudness_.end())->second);
+  }
+}
+
+// A peer given up a moment ago leaves its datagrams to everyone's budget.
+void DatagramQueue::LetPeerJoinEveryone() {
+  if (peer_waiting_.empty()) return;
+  const auto sender = senders_.try_emplace(peer_).first;
+  for (Waiting& waiting : peer_waiting_) Append(sender, std::move(waiting));
+  peer_waiting_.clear();
+  KeepToBudget();
+}
+
+void DatagramQueue::KeepOnlyPeer() {
+  if (peer_.empty()) return;
+  if (const auto sender = senders_.find(peer_); sender != senders_.end()) {
+    for (Waiting& waiting : sender->second.waiting) peer_waiting_.push_back(std::move(waiting));
+  }
+  senders_.clear();
+  by_loudness_.clear();
+  by_age_.clear();
+  shared_count_ = shared_bytes_ = 0;
 }
 
 }  // namespace wickora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <optional>
@@ -13,31 +14,58 @@ struct Datagram {
   std::string payload;
 };
 
-// What one listener has heard and not yet taken. A link that knows its peer has the peer's datagrams kept apart and
-// handed over first; of everyone else's, a full queue gives up those of whoever has the most waiting. So however much
-// a stranger sends, it pushes out only its own: never the peer's, and never a quiet device's first call.
+// What one listener has heard and not yet taken. A link that knows its peer hears only the peer. Until then everyone
+// shares a budget, and when it is spent the loudest, by bytes waiting, gives up its oldest; between equals, the one
+// that began waiting last. So however many addresses strangers send from, they push out only their own: never a quiet
+// device's call, and never the call of one that spoke first.
 class DatagramQueue {
  public:
-  // The peer may have this many waiting, and everyone else together as many again.
+  // No one sender may have more than this many waiting.
   static constexpr std::size_t kLength = 64;
+  // Everyone together, before a peer is known: enough that each of a few hundred strangers has several waiting, so
+  // that one call among them is never the loudest.
+  static constexpr std::size_t kSharedLength = 1024;
+  static constexpr std::size_t kSharedBytes = std::size_t{4} << 20;
 
-  // An empty address means that the link knows no peer.
-  void SetPeer(const std::string& address) { peer_ = address; }
+  // From now on only the peer's datagrams are kept; an empty address means that the link knows no peer.
+  void SetPeer(const std::string& address);
   void Push(Datagram datagram);
-  // The peer's oldest, or else the oldest of all.
+  // The peer's oldest, or when no peer is known the oldest of all.
   std::optional<Datagram> Pop();
 
  private:
-  bool FromPeer(const Datagram& datagram) const { return !peer_.empty() && datagram.sender == peer_; }
-  std::size_t Waiting(const std::string& sender) const;
-  void DropOldestOf(const std::string& sender);
-  Datagram Remove(std::deque<Datagram>::iterator at);
-  // The sender other than the peer with the most waiting.
-  std::string Loudest() const;
+  struct Waiting {
+    std::uint64_t arrival;
+    Datagram datagram;
+  };
+  struct Sender {
+    std::deque<Waiting> waiting;  // Oldest first.
+    std::size_t bytes = 0;        // Its payloads, and a fixed charge for each datagram.
+  };
+  using Senders = std::map<std::string, Sender, std::less<>>;
+  // How loud a sender is: its bytes waiting, then the arrival of its oldest, so that the greatest is the one to give
+  // way. Arrivals are unique, so the key is too.
+  using Loudness = std::pair<std::size_t, std::uint64_t>;
+
+  static std::size_t Charge(const Datagram& datagram);
+
+  void Append(Senders::iterator sender, Waiting waiting);
+  Waiting RemoveOldest(Senders::iterator sender);
+  void Index(Senders::iterator sender);
+  void Unindex(Senders::iterator sender);
+  // Gives up the loudest's oldest until everyone fits the budget again.
+  void KeepToBudget();
+  void LetPeerJoinEveryone();
+  // Keeps the peer's datagrams, and forgets everyone else's.
+  void KeepOnlyPeer();
 
   std::string peer_;
-  std::deque<Datagram> waiting_;  // In order of arrival, the peer's among the rest.
-  std::map<std::string, std::size_t, std::less<>> waiting_by_sender_;
+  std::deque<Waiting> peer_waiting_;
+  Senders senders_;  // Only those with something waiting, and none once a peer is known.
+  std::map<Loudness, Senders::iterator> by_loudness_;
+  std::map<std::uint64_t, Senders::iterator> by_age_;  // By the arrival of each sender's oldest.
+  std::size_t shared_count_ = 0, shared_bytes_ = 0;
+  std::uint64_t arrivals_ = 0;
 };
 
 }  // namespace wickora

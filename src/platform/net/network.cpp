@@ -5,7 +5,14 @@
 #include <asio/io_context.hpp>
 #include <asio/ip/udp.hpp>
 
+#include <linux/filter.h>
+#include <netinet/in.h>
+#include <netinet/udp.h>
+#include <sys/socket.h>
+
 #include <algorithm>
+#include <atomic>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -32,95 +39,181 @@ void Open(udp::socket& socket, const udp::endpoint& local) {
   socket.bind(local);
 }
 
+// The system drops longer datagrams as they come, so that a flood of the largest neither fills the socket's buffer
+// nor costs this process a copy. The filter sees a datagram from its header on.
+void DropLongDatagramsUnread(udp::socket& socket) {
+  constexpr std::uint32_t kLongest = sizeof(udphdr) + UdpListener::kLongestDatagram;
+  std::array<sock_filter, 4> code{{
+      BPF_STMT(BPF_LD | BPF_W | BPF_LEN, 0),
+      BPF_JUMP(BPF_JMP | BPF_JGT | BPF_K, kLongest, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, 0),
+      BPF_STMT(BPF_RET | BPF_K, std::numeric_limits<std::uint32_t>::max()),
+  }};
+  const sock_fprog program{.len = code.size(), .filter = code.data()};
+  if (setsockopt(socket.native_handle(), SOL_SOCKET, SO_ATTACH_FILTER, &program, sizeof program) != 0)
+    throw std::system_error(errno, std::system_category(), "cannot filter the socket");
+}
+
 }  // namespace
 
-// One bound socket, and the thread that empties it into its listeners' queues.
+// One bound socket, and the thread that empties it into its listeners' queues as fast as datagrams come. The frame
+// only takes from the queues, except that what has reached the socket before the frame counts in that frame, whether
+// or not the thread has woken yet.
 class UdpPort {
  public:
-  using Queue = DatagramQueue;
-
-  UdpPort(const std::string& address, int port)
-      : own_addresses_(address.empty() ? InterfaceAddresses(AddressFamily::IPv4) : std::vector{address}) {
+  UdpPort(const std::string& address, int port) : own_addresses_(OwnAddresses(address)) {
     Open(socket_, EndpointOf(address, port));
+    // Room for a burst while the thread is not running.
+    socket_.set_option(udp::socket::receive_buffer_size(kReceiveBufferBytes));
+    DropLongDatagramsUnread(socket_);
+    PrepareBatch();
     AwaitDatagrams();
     thread_ = std::thread([this] { context_.run(); });
   }
 
   ~UdpPort() {
+    closing_ = true;
     context_.stop();
     thread_.join();
   }
 
-  void Join(Queue& queue) {
-    const std::scoped_lock lock(mutex_);
-    queues_.push_back(&queue);
+  void Join(DatagramInbox& inbox) {
+    const std::scoped_lock lock(inboxes_mutex_);
+    inboxes_.push_back(&inbox);
   }
 
-  void Leave(Queue& queue) {
-    const std::scoped_lock lock(mutex_);
-    std::erase(queues_, &queue);
+  void Leave(DatagramInbox& inbox) {
+    const std::scoped_lock lock(inboxes_mutex_);
+    std::erase(inboxes_, &inbox);
   }
 
-  void SetPeer(Queue& queue, const std::string& peer) {
-    const std::scoped_lock lock(mutex_);
-    queue.SetPeer(peer);
-  }
-
-  std::optional<Datagram> Take(Queue& queue) {
-    const std::scoped_lock lock(mutex_);
-    // What has already arrived counts in this frame, whether or not the thread has woken yet.
-    Receive();
-    return queue.Pop();
+  // Up to `most` of what is in the socket now reaches the queues, after the thread's batch under way.
+  void CatchUp(std::size_t most) {
+    frame_waiting_ = true;
+    const std::scoped_lock receiving(receive_mutex_);
+    frame_waiting_ = false;
+    while (most > 0) {
+      const std::size_t asked = std::min(most, kBatch);
+      const std::size_t received = ReceiveBatch(asked);
+      if (received < asked) return;
+      most -= received;
+    }
   }
 
  private:
+  // Datagrams taken from the socket in one call.
+  static constexpr std::size_t kBatch = 32;
+  static constexpr int kReceiveBufferBytes = 8 << 20;  // The system may allow less.
+
+  static std::vector<std::uint32_t> OwnAddresses(const std::string& address) {
+    std::vector<std::uint32_t> own;
+    for (const std::string& text : address.empty() ? InterfaceAddresses(AddressFamily::IPv4) : std::vector{address})
+      own.push_back(asio::ip::make_address_v4(text).to_uint());
+    return own;
+  }
+
+  // One byte more than the longest datagram read shows that a datagram was longer.
+  void PrepareBatch() {
+    for (std::size_t i = 0; i < kBatch; ++i) {
+      pieces_[i] = {.iov_base = buffers_[i].data(), .iov_len = buffers_[i].size()};
+      headers_[i].msg_hdr = {
+          .msg_name = &senders_[i], .msg_namelen = sizeof senders_[i], .msg_iov = &pieces_[i], .msg_iovlen = 1};
+    }
+  }
+
   void AwaitDatagrams() {
     socket_.async_wait(udp::socket::wait_read, [this](std::error_code error) {
       if (error == asio::error::operation_aborted) return;
-      const std::scoped_lock lock(mutex_);
-      Receive();
+      ReceiveWhileFull();
       AwaitDatagrams();
     });
   }
 
-  // Bounded, so that a flood cannot hold the lock or the frame.
-  void Receive() {
-    for (std::size_t i = 0; i < 4 * UdpListener::kQueueLength; ++i) {
-      udp::endpoint from;
-      std::error_code error;
-      const std::size_t size = socket_.receive_from(asio::buffer(buffer_), from, 0, error);
-      if (error) return;
-      Deliver({from.address().to_string(), std::string(buffer_.data(), size)});
+  // A full batch means that more may be waiting. A frame that wants to catch up goes first.
+  void ReceiveWhileFull() {
+    std::size_t received = kBatch;
+    while (received == kBatch && !closing_) {
+      while (frame_waiting_) std::this_thread::yield();
+      const std::scoped_lock receiving(receive_mutex_);
+      received = ReceiveBatch(kBatch);
     }
   }
 
-  void Deliver(const Datagram& datagram) {
-    if (std::ranges::count(own_addresses_, datagram.sender) > 0) return;
-    for (Queue* queue : queues_) queue->Push(datagram);
+  // Called with receive_mutex_ held.
+  std::size_t ReceiveBatch(std::size_t most) {
+    for (std::size_t i = 0; i < most; ++i) headers_[i].msg_hdr.msg_namelen = sizeof senders_[i];
+    const int received =
+        recvmmsg(socket_.native_handle(), headers_.data(), static_cast<unsigned>(most), MSG_DONTWAIT, nullptr);
+    if (received <= 0) return 0;
+    const std::scoped_lock lock(inboxes_mutex_);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(received); ++i) Deliver(i);
+    return static_cast<std::size_t>(received);
   }
 
-  const std::vector<std::string> own_addresses_;
+  // Each listener's lock is held for one datagram at a time, so that a frame taking from it never waits long.
+  void Deliver(std::size_t index) {
+    const std::uint32_t sender = ntohl(senders_[index].sin_addr.s_addr);
+    const std::size_t size = headers_[index].msg_len;
+    if (inboxes_.empty() || size > UdpListener::kLongestDatagram || std::ranges::count(own_addresses_, sender) > 0)
+      return;
+    Datagram datagram{asio::ip::address_v4(sender).to_string(), std::string(buffers_[index].data(), size)};
+    for (std::size_t i = 0; i < inboxes_.size(); ++i) {
+      const std::scoped_lock lock(inboxes_[i]->mutex);
+      inboxes_[i]->queue.Push(i + 1 < inboxes_.size() ? datagram : std::move(datagram));
+    }
+  }
+
+  const std::vector<std::uint32_t> own_addresses_;
   asio::io_context context_;
   udp::socket socket_{context_};
-  std::mutex mutex_;
-  std::vector<Queue*> queues_;
-  std::array<char, 65536> buffer_;
+  std::mutex inboxes_mutex_;
+  std::vector<DatagramInbox*> inboxes_;
+  // The thread's and the frame's receiving take turns, so that datagrams reach the queues in the order they came.
+  std::mutex receive_mutex_;
+  std::atomic<bool> frame_waiting_ = false, closing_ = false;
+  std::array<std::array<char, UdpListener::kLongestDatagram + 1>, kBatch> buffers_;
+  std::array<iovec, kBatch> pieces_{};
+  std::array<sockaddr_in, kBatch> senders_{};
+  std::array<mmsghdr, kBatch> headers_{};
   std::thread thread_;
 };
 
+namespace {
+
+std::optional<Datagram> Pop(DatagramInbox& inbox) {
+  const std::scoped_lock lock(inbox.mutex);
+  return inbox.queue.Pop();
+}
+
+}  // namespace
+
 UdpListener::UdpListener(std::shared_ptr<UdpPort> port) : port_(std::move(port)) {
-  if (port_) port_->Join(queue_);
+  if (port_) port_->Join(inbox_);
 }
 
 UdpListener::~UdpListener() {
-  if (port_) port_->Leave(queue_);
+  if (port_) port_->Leave(inbox_);
 }
 
 void UdpListener::SetPeer(const std::string& address) {
-  if (port_) port_->SetPeer(queue_, address);
+  const std::scoped_lock lock(inbox_.mutex);
+  inbox_.queue.SetPeer(address);
 }
 
-std::optional<Datagram> UdpListener::Take() { return port_ ? port_->Take(queue_) : std::nullopt; }
+std::optional<Datagram> UdpListener::Take() {
+  if (!port_) return std::nullopt;
+  port_->CatchUp(std::numeric_limits<std::size_t>::max());
+  return Pop(inbox_);
+}
+
+void UdpListener::Serve(const std::function<bool(const Datagram&)>& handle) {
+  if (!port_) return;
+  port_->CatchUp(kCaughtUpAtMost);
+  for (std::size_t passed_over = 0; passed_over < kPassedOverAtMost; ++passed_over) {
+    const std::optional<Datagram> datagram = Pop(inbox_);
+    if (!datagram || handle(*datagram)) return;
+  }
+}
 
 struct Network::Sender {
   explicit Sender(const std::string& address) { Open(socket, EndpointOf(address, 0)); }

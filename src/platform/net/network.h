@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -14,25 +16,44 @@ namespace wickora {
 class Engine;
 class UdpPort;
 
+// One listener's queue, which the port's thread fills and the frame empties.
+struct DatagramInbox {
+  std::mutex mutex;
+  DatagramQueue queue;  // Guarded by the mutex.
+};
+
 // Hears what other devices send to one port, for as long as it exists. Listeners on one port share its socket, and
-// each gets every datagram.
+// each gets every datagram. The port's own thread receives them as they come, so a frame only picks up what waits.
 class UdpListener {
  public:
   // More than this many waiting datagrams from one sender push out its oldest.
   static constexpr std::size_t kQueueLength = DatagramQueue::kLength;
+  // Longer datagrams are dropped unread. No message of the game's comes near, and copying a flood of the largest out
+  // of the system takes more than a processor can give.
+  static constexpr std::size_t kLongestDatagram = 8192;
+  // How many datagrams one call of Serve may pass over: enough to see past what strangers send in a frame.
+  static constexpr std::size_t kPassedOverAtMost = 128;
+  // How many that the thread has not yet read Serve reads itself first, so that what was sent before a frame counts
+  // in it even when the thread is slow to wake.
+  static constexpr std::size_t kCaughtUpAtMost = 256;
 
   explicit UdpListener(std::shared_ptr<UdpPort> port);
   UdpListener(const UdpListener&) = delete;
   ~UdpListener();
 
-  // From now on the peer's datagrams wait apart from the others' and come first; an empty address forgets it.
+  // From now on only the peer is heard, as a link that knows its peer ignores everyone else; an empty address forgets
+  // it.
   void SetPeer(const std::string& address);
-  // The peer's oldest waiting datagram, or else the oldest of all.
+  // The oldest waiting datagram, once everything in the socket has been read: for a device that reads all it has
+  // heard. A frame serves instead, which does not wait for a flood to end.
   std::optional<Datagram> Take();
+  // Hands datagrams over in the order of Take until `handle` answers that it acted on one, none is left, or
+  // kPassedOverAtMost have gone by: a link that ignores strangers is not held up by them.
+  void Serve(const std::function<bool(const Datagram&)>& handle);
 
  private:
   std::shared_ptr<UdpPort> port_;  // Null if the port could not be bound.
-  DatagramQueue queue_;            // Guarded by the port's lock.
+  DatagramInbox inbox_;
 };
 
 // UDP on the local network, from the address that the game was given: `engine.Shared<Network>()`.
