@@ -5,9 +5,7 @@
 #include <asio/io_context.hpp>
 #include <asio/ip/udp.hpp>
 
-#include <linux/filter.h>
 #include <netinet/in.h>
-#include <netinet/udp.h>
 #include <sys/socket.h>
 
 #include <algorithm>
@@ -18,6 +16,7 @@
 #include <utility>
 
 #include "platform/net/addresses.h"
+#include "platform/net/socket_filters.h"
 #include "platform/scene/engine.h"
 
 namespace wickora {
@@ -39,21 +38,6 @@ void Open(udp::socket& socket, const udp::endpoint& local) {
   socket.bind(local);
 }
 
-// The system drops longer datagrams as they come, so that a flood of the largest neither fills the socket's buffer
-// nor costs this process a copy. The filter sees a datagram from its header on.
-void DropLongDatagramsUnread(udp::socket& socket) {
-  constexpr std::uint32_t kLongest = sizeof(udphdr) + UdpListener::kLongestDatagram;
-  std::array<sock_filter, 4> code{{
-      BPF_STMT(BPF_LD | BPF_W | BPF_LEN, 0),
-      BPF_JUMP(BPF_JMP | BPF_JGT | BPF_K, kLongest, 0, 1),
-      BPF_STMT(BPF_RET | BPF_K, 0),
-      BPF_STMT(BPF_RET | BPF_K, std::numeric_limits<std::uint32_t>::max()),
-  }};
-  const sock_fprog program{.len = code.size(), .filter = code.data()};
-  if (setsockopt(socket.native_handle(), SOL_SOCKET, SO_ATTACH_FILTER, &program, sizeof program) != 0)
-    throw std::system_error(errno, std::system_category(), "cannot filter the socket");
-}
-
 }  // namespace
 
 // One bound socket, and the thread that empties it into its listeners' queues as fast as datagrams come. The frame
@@ -65,7 +49,8 @@ class UdpPort {
     Open(socket_, EndpointOf(address, port));
     // Room for a burst while the thread is not running.
     socket_.set_option(udp::socket::receive_buffer_size(kReceiveBufferBytes));
-    DropLongDatagramsUnread(socket_);
+    if (!DropDatagramsLongerThan(socket_.native_handle(), UdpListener::kLongestDatagram))
+      throw std::system_error(errno, std::system_category(), "cannot filter the socket");
     PrepareBatch();
     AwaitDatagrams();
     thread_ = std::thread([this] { context_.run(); });

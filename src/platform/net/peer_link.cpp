@@ -5,7 +5,7 @@
 #include <cstring>
 #include <span>
 
-#include "platform/net/peer_filter.h"
+#include "platform/net/socket_filters.h"
 #include "platform/scene/engine.h"
 
 namespace wickora {

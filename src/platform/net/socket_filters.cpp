@@ -1,4 +1,4 @@
-#include "platform/net/peer_filter.h"
+#include "platform/net/socket_filters.h"
 
 #include <linux/filter.h>
 #include <sys/socket.h>
@@ -22,11 +22,22 @@ constexpr std::uint32_t kCallProtocol = kUdpHeader + 48;
 
 constexpr std::uint32_t kKeepWhole = 0xffff'ffff;
 
+sock_filter LoadLength() { return BPF_STMT(BPF_LD | BPF_W | BPF_LEN, 0); }
 sock_filter Load(std::uint16_t size, std::uint32_t offset) { return BPF_STMT(BPF_LD | size | BPF_ABS, offset); }
 sock_filter Return(std::uint32_t bytes) { return BPF_STMT(BPF_RET | BPF_K, bytes); }
 // Goes on if the loaded value is `value`, and otherwise skips the next `skip`.
 sock_filter UnlessEqual(std::uint32_t value, std::uint8_t skip) {
   return BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, value, 0, skip);
+}
+
+// Goes on if the loaded value is above `value`, and otherwise skips the next `skip`.
+sock_filter UnlessAbove(std::uint32_t value, std::uint8_t skip) {
+  return BPF_JUMP(BPF_JMP | BPF_JGT | BPF_K, value, 0, skip);
+}
+
+bool Attach(int socket, std::vector<sock_filter>& program) {
+  const sock_fprog filter{.len = static_cast<unsigned short>(program.size()), .filter = program.data()};
+  return setsockopt(socket, SOL_SOCKET, SO_ATTACH_FILTER, &filter, sizeof filter) == 0;
 }
 
 void AdmitPeer(std::vector<sock_filter>& program, const PeerEndpoint& peer) {
@@ -46,8 +57,13 @@ bool AdmitOnlyPeersAndCalls(int socket, std::span<const PeerEndpoint> peers, std
   std::vector<sock_filter> program;
   for (const PeerEndpoint& peer : peers) AdmitPeer(program, peer);
   AdmitCalls(program, protocol);
-  const sock_fprog filter{.len = static_cast<unsigned short>(program.size()), .filter = program.data()};
-  return setsockopt(socket, SOL_SOCKET, SO_ATTACH_FILTER, &filter, sizeof filter) == 0;
+  return Attach(socket, program);
+}
+
+bool DropDatagramsLongerThan(int socket, std::size_t longest) {
+  std::vector<sock_filter> program{LoadLength(), UnlessAbove(static_cast<std::uint32_t>(kUdpHeader + longest), 1),
+                                   Return(0), Return(kKeepWhole)};
+  return Attach(socket, program);
 }
 
 }  // namespace wickora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -17,5 +18,9 @@ struct PeerEndpoint {
 // calls that carry `protocol`. So a stranger's flood costs the game nothing, however many addresses it comes from.
 // False if the socket would not take the filter.
 bool AdmitOnlyPeersAndCalls(int socket, std::span<const PeerEndpoint> peers, std::uint32_t protocol);
+
+// Has the kernel drop datagrams with more than `longest` bytes of payload as they come, so that a flood of the largest
+// neither fills the socket's buffer nor costs this process a copy. False if the socket would not take the filter.
+bool DropDatagramsLongerThan(int socket, std::size_t longest);
 
 }  // namespace wickora
