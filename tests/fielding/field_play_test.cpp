@@ -25,7 +25,7 @@ Vec3 Stroke(float bearing, float elevation, float speed) {
 // The first ball of a real innings, swapped in mid-flight for one whose path the test chooses.
 class OneBall {
  public:
-  OneBall() {
+  explicit OneBall(Edition edition = Edition::Phone) : game({.edition = edition, .scene = "Batting"}) {
     game.settings().SetInt("BattingDemo", 1);
     EXPECT_TRUE(game.StepUntil([this] { return BallInPlay(scene) != nullptr; }));
   }
@@ -52,7 +52,7 @@ class OneBall {
     return last;
   }
 
-  TestGame game{{.scene = "Batting"}};
+  TestGame game;
   Scene& scene = game.engine().scene();
   InningsManager& manager = *scene.Find<GameManager>();
   WicketKeeperScript& keeper = *scene.Find<WicketKeeperScript>();
@@ -182,6 +182,23 @@ TEST(FieldPlay, TheKeeperStandsOnHisSpotByTheStumpsOnceNearItAndStaysPutForASix)
     EXPECT_EQ(stood_on_spot, !six);
     EXPECT_EQ(went_to_stumps_clip, !six);
   }
+}
+
+// A ball that beats the keeper is fetched from fine leg and thrown to the bowler, over the batsman and in line with his
+// bat. The remote's arrow is pressed as it goes by: it is no longer his to play.
+TEST(FieldPlay, AThrowThatPassesTheBatsmanIsNotHisToHit) {
+  OneBall play(Edition::Tv);
+  const Vec3 past_the_keeper = play.keeper.object().position() + Vec3(1, ground::kBallRadius, 4);
+  play.Send(past_the_keeper, Normalized(play.scene.Find("Fine leg")->position() - past_the_keeper) * 6.f, false);
+  const float batsman_z = play.scene.FindWithTag("Batsman")->position().z;
+  ASSERT_TRUE(play.game.StepUntil([&] {
+    const Object* thrown = play.scene.FindWithTag("FakeBall");
+    return thrown && thrown->position().z < batsman_z - 4;
+  }));
+  play.game.TapKey(Key::Left);
+  bool struck = false;
+  play.PlayOut([&] { struck |= play.scene.Find("Ball Played(Clone)") != nullptr; });
+  EXPECT_FALSE(struck);
 }
 
 TEST(FieldPlay, AFielderWhoReachesHisPointBeforeTheBallStandsOnIt) {
