@@ -127,6 +127,24 @@ TEST(FieldPlay, ABallThatGetsAwayFromTheBowlerIsFetchedByTheField) {
   EXPECT_TRUE(fetched);
 }
 
+// A ball struck dead straight leaves him no side of the stumps to go to, until it turns off the boundary wall.
+TEST(FieldPlay, ABowlerWhoSetsOffForHisStumpsAsTheBallReachesTheRopePullsUpAndStandsThere) {
+  OneBall play;
+  play.Hit(Stroke(0, 40, 30));
+  const Object& bowler = *play.scene.Find("Bowler");
+  Vec3 last = bowler.position();
+  float moved_after_the_rope = 0;
+  bool boundary = false;
+  play.PlayOut([&] {
+    const BallScript* ball = BallInPlay(play.scene);
+    boundary |= ball && ball->GotBoundry_;
+    if (boundary) moved_after_the_rope += glm::distance(bowler.position(), last);
+    last = bowler.position();
+  });
+  EXPECT_TRUE(boundary);
+  EXPECT_EQ(moved_after_the_rope, 0);
+}
+
 TEST(FieldPlay, TheKeeperCatchesAnEdgeAndOnlyGathersAMissWhichDisappointsHim) {
   for (const float wide_by : {0.f, -2.f, 2.f}) {
     for (const bool edged : {true, false}) {
