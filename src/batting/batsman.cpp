@@ -38,7 +38,7 @@ void Batsman::SoftenIfDefending() {
 bool Batsman::IsLeftHanded() const { return object().local_scale().x < 0; }
 
 BallScript* Batsman::WatchBall() {
-  if (!ball_ || ball_->object().doomed()) ball_ = BallInPlay(scene());
+  if (!ball_ || ball_->object().doomed() || LeftPlay(*ball_)) ball_ = BallInPlay(scene());
   return ball_.get();
 }
 

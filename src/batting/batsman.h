@@ -57,7 +57,8 @@ class Batsman : public Component {
   float LegSide() const { return IsLeftHanded() ? -1.0f : 1.0f; }
   bool BallWithinReach() const { return DistanceX_ >= -kBatReach && DistanceX_ <= kBatReach; }
 
-  // The ball that he is watching, which he keeps in mind even while it is hidden; null when there is none.
+  // The ball that he is watching, which he keeps in mind even while it is hidden; null when there is none. A ball
+  // that a fielder has caught or thrown is no longer his, though a throw may pass within reach of his bat.
   BallScript* WatchBall();
   void MeasureBall(const BallScript& ball);
   // Takes most of the force out of a block.

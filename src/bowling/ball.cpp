@@ -109,6 +109,8 @@ BallScript* BallInPlay(Scene& scene) {
   return ball ? ball->Get<BallScript>() : nullptr;
 }
 
+bool LeftPlay(const BallScript& ball) { return ball.object().tag() != "Ball"; }
+
 void RemoveAllBalls(Scene& scene) {
   scene.ForEach<BallScript>([](BallScript& ball) { ball.object().Destroy(); });
   while (Object* thrown = scene.FindWithTag("FakeBall")) thrown->Destroy();

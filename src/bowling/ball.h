@@ -85,6 +85,8 @@ class BallScript : public Component {
 
 // The ball of the object tagged "Ball", or null.
 BallScript* BallInPlay(Scene& scene);
+// A fielder has caught the ball or thrown it: it keeps moving, but nobody plays it.
+bool LeftPlay(const BallScript& ball);
 
 // Clears the field for the next delivery, also of balls that are hidden, held or being thrown.
 void RemoveAllBalls(Scene& scene);

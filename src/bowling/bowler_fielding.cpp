@@ -57,6 +57,7 @@ void BowlerFielding::OnFrame() {
 }
 
 void BowlerFielding::FieldStruckBall(BallScript& ball) {
+  if (ball.GotBoundry_) return PullUp();
   if (RangeOf(ball) <= kRange && !state_.FielderReached_ && !state_.Stop_ && InFrontOfBatsman()) {
     BallFielderKiRangeMeHA(ball);
   } else if (RangeOf(ball) > kRange || state_.FielderReached_) {
@@ -65,7 +66,13 @@ void BowlerFielding::FieldStruckBall(BallScript& ball) {
     if (std::exchange(state_.chasing, false)) links->bowler->links->fieldManager_->ResetFieldersStop();
     state_.GoNearToWicket_ = true;
   }
-  if (ball.GotBoundry_) FireAndRecord(links->bowler->anim(), "Idle");
+}
+
+// The ball is dead at the rope. Caught on his way to the stumps, he stops where he is: walking on in the standing pose,
+// he would glide.
+void BowlerFielding::PullUp() {
+  state_.GoNearToWicket_ = state_.Running_ = false;
+  FireAndRecord(links->bowler->anim(), "Idle");
 }
 
 void BowlerFielding::BallFielderKiRangeMeHA(BallScript& ball) {

@@ -44,6 +44,7 @@ class BowlerFielding final : public Component {
   };
 
   void FieldStruckBall(BallScript& ball);
+  void PullUp();
   void FieldBallOffTheBody(BallScript& ball);
   // The ball is within his range: he stands while it is too quick for him, and goes after it once it has slowed.
   void BallFielderKiRangeMeHA(BallScript& ball);

@@ -84,6 +84,9 @@ float BallThrowScript::Turn() { return aimed_by_player ? 0 : NaturalTurn(BowlerK
 
 void BallThrowScript::swipeDemo() {
   if (!TutorialImage || engine().Shared<StoredSettings>().GetInt(keys::kBattingDemo) != 0) return;
+  // A quick player has already played at the ball. Holding it now would only stop his stroke or his run, and a run
+  // puts away the controls that would let it go again.
+  if (links->BatsmanScript_->ShotName_ != ShotName::None) return;
   TutorialImage->SetActive(true);
   engine().SetTimeScale(0);
 }

@@ -20,5 +20,12 @@ INSTANTIATE_TEST_SUITE_P(EditionsAndPictureRates, RandomMatch,
                                          SoakPlan{.edition = Edition::Tv, .seed = 2, .pictures_per_second = 30},
                                          SoakPlan{.edition = Edition::Phone, .seed = 3, .pictures_per_second = 144}));
 
+// Sittings that once found a fault: a remote's stroke at a fielder's throw as it passed the batsman, and a tutorial
+// that held a ball already struck while the batsmen ran.
+INSTANTIATE_TEST_SUITE_P(
+    FaultsFound, RandomMatch,
+    testing::Values(SoakPlan{.edition = Edition::Tv, .seed = 74139, .matches = 5, .pictures_per_second = 15},
+                    SoakPlan{.edition = Edition::Mirror, .seed = 79107, .matches = 5, .pictures_per_second = 144}));
+
 }  // namespace
 }  // namespace wickora

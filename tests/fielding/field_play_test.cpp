@@ -25,7 +25,7 @@ Vec3 Stroke(float bearing, float elevation, float speed) {
 // The first ball of a real innings, swapped in mid-flight for one whose path the test chooses.
 class OneBall {
  public:
-  OneBall() {
+  explicit OneBall(Edition edition = Edition::Phone) : game({.edition = edition, .scene = "Batting"}) {
     game.settings().SetInt("BattingDemo", 1);
     EXPECT_TRUE(game.StepUntil([this] { return BallInPlay(scene) != nullptr; }));
   }
@@ -52,7 +52,7 @@ class OneBall {
     return last;
   }
 
-  TestGame game{{.scene = "Batting"}};
+  TestGame game;
   Scene& scene = game.engine().scene();
   InningsManager& manager = *scene.Find<GameManager>();
   WicketKeeperScript& keeper = *scene.Find<WicketKeeperScript>();
@@ -127,6 +127,24 @@ TEST(FieldPlay, ABallThatGetsAwayFromTheBowlerIsFetchedByTheField) {
   EXPECT_TRUE(fetched);
 }
 
+// A ball struck dead straight leaves him no side of the stumps to go to, until it turns off the boundary wall.
+TEST(FieldPlay, ABowlerWhoSetsOffForHisStumpsAsTheBallReachesTheRopePullsUpAndStandsThere) {
+  OneBall play;
+  play.Hit(Stroke(0, 40, 30));
+  const Object& bowler = *play.scene.Find("Bowler");
+  Vec3 last = bowler.position();
+  float moved_after_the_rope = 0;
+  bool boundary = false;
+  play.PlayOut([&] {
+    const BallScript* ball = BallInPlay(play.scene);
+    boundary |= ball && ball->GotBoundry_;
+    if (boundary) moved_after_the_rope += glm::distance(bowler.position(), last);
+    last = bowler.position();
+  });
+  EXPECT_TRUE(boundary);
+  EXPECT_EQ(moved_after_the_rope, 0);
+}
+
 TEST(FieldPlay, TheKeeperCatchesAnEdgeAndOnlyGathersAMissWhichDisappointsHim) {
   for (const float wide_by : {0.f, -2.f, 2.f}) {
     for (const bool edged : {true, false}) {
@@ -199,6 +217,23 @@ TEST(FieldPlay, TheKeeperStandsOnHisSpotByTheStumpsAndPullsUpForABoundaryOnlyIfH
     EXPECT_EQ(pulled_up, c.pulled_up);
     EXPECT_EQ(stood_on_spot, c.stood_on_spot);
   }
+}
+
+// A ball that beats the keeper is fetched from fine leg and thrown to the bowler, over the batsman and in line with his
+// bat. The remote's arrow is pressed as it goes by: it is no longer his to play.
+TEST(FieldPlay, AThrowThatPassesTheBatsmanIsNotHisToHit) {
+  OneBall play(Edition::Tv);
+  const Vec3 past_the_keeper = play.keeper.object().position() + Vec3(1, ground::kBallRadius, 4);
+  play.Send(past_the_keeper, Normalized(play.scene.Find("Fine leg")->position() - past_the_keeper) * 6.f, false);
+  const float batsman_z = play.scene.FindWithTag("Batsman")->position().z;
+  ASSERT_TRUE(play.game.StepUntil([&] {
+    const Object* thrown = play.scene.FindWithTag("FakeBall");
+    return thrown && thrown->position().z < batsman_z - 4;
+  }));
+  play.game.TapKey(Key::Left);
+  bool struck = false;
+  play.PlayOut([&] { struck |= play.scene.Find("Ball Played(Clone)") != nullptr; });
+  EXPECT_FALSE(struck);
 }
 
 TEST(FieldPlay, AFielderWhoReachesHisPointBeforeTheBallStandsOnIt) {

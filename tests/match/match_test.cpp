@@ -321,6 +321,30 @@ TEST(Match, TheTimingBarGoesWhileTheTutorialHoldsTheBall) {
   EXPECT_FALSE(game.TextOf("LateText"));
 }
 
+// The tutorial is due half a second after the release. A player who has met the ball by then is not held up by it: with
+// time stopped, a run would put away the strokes that let it go on again.
+TEST(Match, ABallStruckBeforeTheTutorialIsDuePlaysOnToItsEnd) {
+  Match game(1, {.edition = Edition::Tv});
+  game.settings().SetInt(keys::kBattingDemo, 0);
+  game.Open(kBatting);
+  ASSERT_TRUE(game.StepUntil([&] { return game.Ball().has_value(); }, 10));
+  // A swipe too soon to reach the ball starts his stroke, and an arrow as the ball comes within reach times it.
+  game.Swipe({640, 300}, {540, 300}, 1);
+  const float batsman_z = game.engine().scene().FindWithTag("Batsman")->position().z;
+  ASSERT_TRUE(game.StepUntil([&] { return batsman_z - game.Ball()->position.z < 10.6f; }, 1));
+  game.TapKey(Key::Left);
+  ASSERT_TRUE(game.StepUntil([&] { return game.Ball()->struck; }, 0.2f));
+
+  bool time_stopped = false;
+  const auto run_when_offered = [&] {
+    time_stopped |= game.engine().time_scale() == 0;
+    if (game.CanPress("RunBtn_")) game.TapKey(Key::Return);
+    return !game.manager().DeliveryUnderWay();
+  };
+  EXPECT_TRUE(game.StepUntil(run_when_offered, 30));
+  EXPECT_FALSE(time_stopped);
+}
+
 TEST(Match, ATapCutsOnlyAWidesSignalShortAndASkippedReplayTakesTheWaitingLinesWithIt) {
   Match game(2);
   game.Open(kBowling);

@@ -170,6 +170,32 @@ TEST(OlderMatch, EveryOutcomeIsScoredOnceAndLeavesTheNextBallAlone) {
   }
 }
 
+// He is judged wide as the ball passes him, so a straight ball is called wide after he has stepped away from it, and
+// then bowls him.
+TEST(OlderMatch, ABallThatBowlsHimIsNoWideThoughHeSteppedAsideAndCalledIt) {
+  struct Case {
+    const char* name;
+    float stick;  // Pushed with button 2 held, to step across.
+    float line;   // Of the ball.
+    const char* board;
+  };
+  const Case cases[] = {
+      {"at his guard, bowled", 0, 0, "0/1 0.1"},
+      {"stepped to the off side, bowled", 1, 0, "0/1 0.1"},
+      {"stepped to the off side, missing the stumps", 1, 1, "1/0 0.0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PadPlayer player("BattingVR");
+    player.game.input().ReportKey(Key::Pad2, true);
+    player.Push(Axis::Horizontal, c.stick, 200);
+    player.game.input().ReportKey(Key::Pad2, false);
+    player.Send({c.line, 0.6f, 3}, {0, 0, 20}, false);
+    player.PlayOut();
+    EXPECT_EQ(player.Board(), c.board);
+  }
+}
+
 TEST(OlderMatch, AfterEveryoneIsStoppedWhoeverBecomesTheNearestIsFreed) {
   PadPlayer player("BattingVR");
   Scene& scene = player.game.engine().scene();
