@@ -79,19 +79,11 @@ FloodOptions FastestFlood(const std::string& to, int port, int first, std::size_
           .seconds = seconds};
 }
 
-// Past the silence that would end the link, both devices still hear each other at once while strangers flood both,
-// small datagrams at the host and the largest at the guest: each says the frame it is in, twice a second, and the
-// other hears it within a quarter of a second.
-TEST(PeerLink, TwoDevicesHearEachOtherAtOnceThroughStrangersFastestFloods) {
-  constexpr int kFramesBetweenMessages = 30, kLongestDelayInFrames = 15;
-  constexpr double kSeconds = PeerLink::kSecondsOfSilence + 2;
-  TwoLinks devices;
-  ASSERT_TRUE(devices.Pair());
-  UdpFlood at_host(FastestFlood(LoopbackAddress(kHostDevice), kLobbyPort, kFirstStranger, 16, kSeconds));
-  UdpFlood at_guest(
-      FastestFlood(LoopbackAddress(kGuestDevice), devices.guest_link->port(), kFirstStranger + 20, 65'507, kSeconds));
+// Each device says the frame it is in, twice a second, and the other hears it within a quarter of a second.
+void ExpectEachHearsTheOtherAtOnce(TwoLinks& devices, double seconds, int kLongestDelayInFrames = 15) {
+  constexpr int kFramesBetweenMessages = 30;
   std::vector<std::string> said;
-  for (int frame = 0; frame < kSeconds * 60; frame += kFramesBetweenMessages) {
+  for (int frame = 0; frame < seconds * 60; frame += kFramesBetweenMessages) {
     said.push_back(std::to_string(frame));
     devices.host_link->Send(said.back());
     devices.guest_link->Send(said.back());
@@ -101,10 +93,71 @@ TEST(PeerLink, TwoDevicesHearEachOtherAtOnceThroughStrangersFastestFloods) {
     devices.Run(kFrameSeconds * (kFramesBetweenMessages - kLongestDelayInFrames));
   }
   EXPECT_TRUE(devices.paired());
+}
+
+// A device's call to a port of ours, as a stranger who has once seen one may send it again and again.
+std::string RecordedCall() {
+  constexpr int kRecorderPort = 7790;
+  UdpPeer recorder(kFirstStranger + 60, kRecorderPort);
+  Engine caller{{.address = LoopbackAddress(kFirstStranger + 61)}};
+  PeerLink link(caller, recorder.address(), kRecorderPort);
+  for (int frame = 0; frame < 60; ++frame) {
+    caller.Advance(static_cast<float>(kFrameSeconds));
+    link.Poll();
+    if (const std::vector<std::string> heard = recorder.Received(); !heard.empty()) return heard.front();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return {};
+}
+
+// Past the silence that would end the link, both devices still hear each other at once while strangers flood both,
+// small datagrams at the host and the largest at the guest.
+TEST(PeerLink, TwoDevicesHearEachOtherAtOnceThroughStrangersFastestFloods) {
+  constexpr double kSeconds = PeerLink::kSecondsOfSilence + 2;
+  TwoLinks devices;
+  ASSERT_TRUE(devices.Pair());
+  UdpFlood at_host(FastestFlood(LoopbackAddress(kHostDevice), kLobbyPort, kFirstStranger, 16, kSeconds));
+  UdpFlood at_guest(
+      FastestFlood(LoopbackAddress(kGuestDevice), devices.guest_link->port(), kFirstStranger + 20, 65'507, kSeconds));
+  ExpectEachHearsTheOtherAtOnce(devices, kSeconds);
   for (UdpFlood* flood : {&at_host, &at_guest}) {
     flood->Stop();
     EXPECT_GT(flood->sent(), 20'000u);
   }
+}
+
+// Calls get past the kernel by their shape, so a flood of a real call, at the host and at the guest, would crowd the
+// partner out as junk did. Once it has gone, the host answers callers again: a third device is told that it is
+// refused.
+TEST(PeerLink, TwoDevicesHearEachOtherThroughAFloodOfCallsAndAThirdIsRefusedAfterIt) {
+  constexpr double kSeconds = PeerLink::kSecondsOfSilence + 2;
+  const std::string call = RecordedCall();
+  ASSERT_FALSE(call.empty());
+  TwoLinks devices;
+  ASSERT_TRUE(devices.Pair());
+  FloodOptions at_host = FastestFlood(LoopbackAddress(kHostDevice), kLobbyPort, kFirstStranger, 0, kSeconds);
+  FloodOptions at_guest =
+      FastestFlood(LoopbackAddress(kGuestDevice), devices.guest_link->port(), kFirstStranger + 20, 0, kSeconds);
+  at_host.payload = at_guest.payload = call;
+  UdpFlood host_flood(at_host), guest_flood(at_guest);
+  ExpectEachHearsTheOtherAtOnce(devices, kSeconds);
+  host_flood.Wait();
+  guest_flood.Wait();
+
+  // The host stays shut to calls for a while after the flood, so the third device tries again, as a player would.
+  Engine third{{.address = LoopbackAddress(kFirstStranger + 62)}};
+  PeerLink::State answer = PeerLink::State::NoAnswer;
+  for (int attempt = 0; attempt < 3 && answer == PeerLink::State::NoAnswer; ++attempt) {
+    PeerLink caller(third, LoopbackAddress(kHostDevice), kLobbyPort);
+    while (caller.state() == PeerLink::State::Waiting) {
+      third.Advance(static_cast<float>(kFrameSeconds));
+      caller.Poll();
+      devices.Run(kFrameSeconds);
+    }
+    answer = caller.state();
+  }
+  EXPECT_EQ(answer, PeerLink::State::Refused);
+  EXPECT_TRUE(devices.paired());
 }
 
 TEST(PeerLink, ACallerIsAnsweredWhileStrangersFloodTheHost) {

@@ -3,6 +3,7 @@
 #include <enet/enet.h>
 
 #include <cstring>
+#include <optional>
 #include <span>
 
 #include "platform/net/socket_filters.h"
@@ -19,6 +20,14 @@ constexpr std::size_t kLongestLinkMessage = 8192;
 constexpr int kMostEventsInAPoll = 256;
 // ENet notices silence only when a resend falls due, which may be late; its own limit is put out of the way.
 constexpr enet_uint32 kEnetPatience = 30'000;
+// A caller sends a datagram or two a frame; more than this in one poll is a flood that only the calls' shape has let
+// past the kernel, and it would crowd the partner out as any flood would.
+constexpr enet_uint32 kMostDatagramsInAPoll = 128;
+// For so long after such a flood the kernel turns calls away too, and for twice as long each time that the flood is
+// still there when calls are let in again, up to a limit. A real caller's call comes again, and is answered once the
+// flood has gone.
+constexpr double kSecondsShutToCalls = 2;
+constexpr double kLongestShutToCalls = 30;
 
 std::string DottedAddress(const ENetAddress& address) {
   char text[16] = "";
@@ -70,7 +79,7 @@ std::size_t LongestMessageIn(std::span<const enet_uint8> datagram) {
 }  // namespace
 
 struct PeerLink::Connection {
-  explicit Connection(ENetHost* host) : host(host) { host->intercept = &Connection::Intercept; }
+  Connection(ENetHost* host, bool hosts) : host(host), hosts(hosts) { host->intercept = &Connection::Intercept; }
   ~Connection() {
     if (partner) enet_peer_disconnect_now(partner, 0);
     enet_host_destroy(host);
@@ -99,16 +108,44 @@ struct PeerLink::Connection {
     enet_host_flush(host);
   }
 
-  // Only the devices that ENet knows, and new callers, get past the kernel; should the filter not attach, ENet
-  // sorts out the strangers' datagrams itself, a few hundred in each frame.
-  void KeepOutStrangers() {
+  // Only the devices that ENet knows, and a host's new callers, get past the kernel; should the filter not attach,
+  // ENet sorts out the strangers' datagrams itself, a few hundred in each frame.
+  void KeepOutStrangers(double now) {
+    WatchForFloodsOfCalls(now);
+    const bool shut = now < shut_to_calls_until;
     std::vector<PeerEndpoint> peers;
     for (const ENetPeer& peer : std::span(host->peers, host->peerCount)) {
-      if (peer.state != ENET_PEER_STATE_DISCONNECTED) peers.push_back(PeerEndpointOf(peer.address));
+      if (peer.state != ENET_PEER_STATE_DISCONNECTED && (!shut || &peer == partner))
+        peers.push_back(PeerEndpointOf(peer.address));
     }
-    if (filtered && peers == admitted) return;
+    const bool takes_calls = hosts && !shut;
+    if (filtered && peers == admitted && takes_calls == took_calls) return;
     admitted = std::move(peers);
-    filtered = AdmitOnlyPeersAndCalls(host->socket, admitted, kLinkProtocol);
+    took_calls = takes_calls;
+    filtered =
+        AdmitOnlyPeersAndCalls(host->socket, admitted, takes_calls ? std::optional(kLinkProtocol) : std::nullopt);
+  }
+
+  // After a flood of calls only the partner gets in for a while, and the places that the flood took are given up.
+  void WatchForFloodsOfCalls(double now) {
+    const enet_uint32 received =
+        host->totalReceivedPackets - std::exchange(received_before, host->totalReceivedPackets);
+    if (received <= kMostDatagramsInAPoll) {
+      if (took_calls) shut_for = 0;
+      return;
+    }
+    // What reached the socket before it was shut is still read for a poll or two, and is the same flood.
+    if (took_calls) {
+      shut_for = shut_for > 0 ? std::min(2 * shut_for, kLongestShutToCalls) : kSecondsShutToCalls;
+      shut_to_calls_until = now + shut_for;
+    }
+    ForgetAllButPartner();
+  }
+
+  void ForgetAllButPartner() {
+    for (ENetPeer& peer : std::span(host->peers, host->peerCount)) {
+      if (&peer != partner && peer.state != ENET_PEER_STATE_DISCONNECTED) enet_peer_reset(&peer);
+    }
   }
 
   // Sees every datagram before ENet does. ENet would refuse, unacknowledged, each fragment of a message longer than
@@ -133,10 +170,15 @@ struct PeerLink::Connection {
   }
 
   ENetHost* host;
+  const bool hosts;  // Rather than calls.
   ENetPeer* partner = nullptr;
   std::vector<PeerEndpoint> admitted;
   bool filtered = false;
-  bool heard = false;  // Since the last poll.
+  bool took_calls = false;
+  enet_uint32 received_before = 0;  // ENet's count of datagrams, as the last poll left it.
+  double shut_to_calls_until = 0;
+  double shut_for = 0;  // Seconds, the last time; 0 once calls have come at a caller's pace again.
+  bool heard = false;   // Since the last poll.
   double last_heard = 0;
   std::size_t oversized = 0;  // The longest message refused, in bytes.
 };
@@ -153,7 +195,7 @@ PeerLink::PeerLink(Engine& engine, const std::string& address, int port)
   if (enet_address_set_host_ip(&host, address.c_str()) == 0) {
     SetClock();
     connection_->Choose(enet_host_connect(connection_->host, &host, 1, kLinkProtocol));
-    connection_->KeepOutStrangers();
+    connection_->KeepOutStrangers(engine_.real_time());
   }
   if (!connection_->partner) state_ = State::NoAnswer;
 }
@@ -175,8 +217,8 @@ void PeerLink::Open(int port, int peers) {
   }
   host->maximumPacketSize = kLongestLinkMessage;
   host->maximumWaitingData = kLongestLinkMessage * kMostEventsInAPoll;
-  connection_ = std::make_unique<Connection>(host);
-  connection_->KeepOutStrangers();
+  connection_ = std::make_unique<Connection>(host, peers > 1);
+  connection_->KeepOutStrangers(engine_.real_time());
   if (!connection_->filtered) engine_.log().Warning("strangers' datagrams to port {} are not kept out", port);
 }
 
@@ -215,7 +257,7 @@ std::vector<std::string> PeerLink::Poll() {
       state_ = state_ == State::Paired ? State::Lost : State::Refused;
     }
   }
-  connection_->KeepOutStrangers();
+  connection_->KeepOutStrangers(engine_.real_time());
   EndIfOversized();
   GiveUpIfSilent();
   return messages;

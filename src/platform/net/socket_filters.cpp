@@ -48,15 +48,16 @@ void AdmitPeer(std::vector<sock_filter>& program, const PeerEndpoint& peer) {
 void AdmitCalls(std::vector<sock_filter>& program, std::uint32_t protocol) {
   program.insert(program.end(), {Load(BPF_H, kUdpLength), UnlessEqual(kCallLength, 5), Load(BPF_B, kCallCommand),
                                  UnlessEqual(kConnectAcknowledged, 3), Load(BPF_W, kCallProtocol),
-                                 UnlessEqual(protocol, 1), Return(kKeepWhole), Return(0)});
+                                 UnlessEqual(protocol, 1), Return(kKeepWhole)});
 }
 
 }  // namespace
 
-bool AdmitOnlyPeersAndCalls(int socket, std::span<const PeerEndpoint> peers, std::uint32_t protocol) {
+bool AdmitOnlyPeersAndCalls(int socket, std::span<const PeerEndpoint> peers, std::optional<std::uint32_t> protocol) {
   std::vector<sock_filter> program;
   for (const PeerEndpoint& peer : peers) AdmitPeer(program, peer);
-  AdmitCalls(program, protocol);
+  if (protocol) AdmitCalls(program, *protocol);
+  program.push_back(Return(0));
   return Attach(socket, program);
 }
 

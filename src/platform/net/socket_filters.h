@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 namespace wickora {
@@ -14,10 +15,10 @@ struct PeerEndpoint {
   friend bool operator==(const PeerEndpoint&, const PeerEndpoint&) = default;
 };
 
-// Has the kernel drop, before they take any room in the socket's buffer, all datagrams but those from `peers` and
-// calls that carry `protocol`. So a stranger's flood costs the game nothing, however many addresses it comes from.
-// False if the socket would not take the filter.
-bool AdmitOnlyPeersAndCalls(int socket, std::span<const PeerEndpoint> peers, std::uint32_t protocol);
+// Has the kernel drop, before they take any room in the socket's buffer, all datagrams but those from `peers` and,
+// when a protocol is given, calls that carry it. So a stranger's flood costs the game nothing, however many addresses
+// it comes from. False if the socket would not take the filter.
+bool AdmitOnlyPeersAndCalls(int socket, std::span<const PeerEndpoint> peers, std::optional<std::uint32_t> protocol);
 
 // Has the kernel drop datagrams with more than `longest` bytes of payload as they come, so that a flood of the largest
 // neither fills the socket's buffer nor costs this process a copy. False if the socket would not take the filter.
