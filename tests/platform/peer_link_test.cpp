@@ -79,18 +79,18 @@ FloodOptions FastestFlood(const std::string& to, int port, int first, std::size_
           .seconds = seconds};
 }
 
-// Each device says the frame it is in, twice a second, and the other hears it within a quarter of a second.
-void ExpectEachHearsTheOtherAtOnce(TwoLinks& devices, double seconds, int kLongestDelayInFrames = 15) {
-  constexpr int kFramesBetweenMessages = 30;
+// Each device says the frame it is in, every so many frames, and the other hears it within the delay given.
+void ExpectEachHearsTheOther(TwoLinks& devices, double seconds, int frames_between_messages,
+                             int longest_delay_in_frames) {
   std::vector<std::string> said;
-  for (int frame = 0; frame < seconds * 60; frame += kFramesBetweenMessages) {
+  for (int frame = 0; frame < seconds * 60; frame += frames_between_messages) {
     said.push_back(std::to_string(frame));
     devices.host_link->Send(said.back());
     devices.guest_link->Send(said.back());
-    devices.Run(kFrameSeconds * kLongestDelayInFrames);
+    devices.Run(kFrameSeconds * longest_delay_in_frames);
     ASSERT_EQ(devices.heard_by_guest, said) << "at frame " << frame;
     ASSERT_EQ(devices.heard_by_host, said) << "at frame " << frame;
-    devices.Run(kFrameSeconds * (kFramesBetweenMessages - kLongestDelayInFrames));
+    devices.Run(kFrameSeconds * (frames_between_messages - longest_delay_in_frames));
   }
   EXPECT_TRUE(devices.paired());
 }
@@ -111,7 +111,7 @@ std::string RecordedCall() {
 }
 
 // Past the silence that would end the link, both devices still hear each other at once while strangers flood both,
-// small datagrams at the host and the largest at the guest.
+// small datagrams at the host and the largest at the guest: twice a second, each within a quarter of a second.
 TEST(PeerLink, TwoDevicesHearEachOtherAtOnceThroughStrangersFastestFloods) {
   constexpr double kSeconds = PeerLink::kSecondsOfSilence + 2;
   TwoLinks devices;
@@ -119,7 +119,7 @@ TEST(PeerLink, TwoDevicesHearEachOtherAtOnceThroughStrangersFastestFloods) {
   UdpFlood at_host(FastestFlood(LoopbackAddress(kHostDevice), kLobbyPort, kFirstStranger, 16, kSeconds));
   UdpFlood at_guest(
       FastestFlood(LoopbackAddress(kGuestDevice), devices.guest_link->port(), kFirstStranger + 20, 65'507, kSeconds));
-  ExpectEachHearsTheOtherAtOnce(devices, kSeconds);
+  ExpectEachHearsTheOther(devices, kSeconds, 30, 15);
   for (UdpFlood* flood : {&at_host, &at_guest}) {
     flood->Stop();
     EXPECT_GT(flood->sent(), 20'000u);
@@ -127,9 +127,9 @@ TEST(PeerLink, TwoDevicesHearEachOtherAtOnceThroughStrangersFastestFloods) {
 }
 
 // Calls get past the kernel by their shape, so a flood of a real call, at the host and at the guest, would crowd the
-// partner out as junk did. Once it has gone, the host answers callers again: a third device is told that it is
-// refused.
-TEST(PeerLink, TwoDevicesHearEachOtherThroughAFloodOfCallsAndAThirdIsRefusedAfterIt) {
+// partner out as junk did. Until the host has shut its door to calls, and each time that it opens it again, the flood
+// takes the partner's datagrams of a moment, and they come again: each message is heard within a second.
+TEST(PeerLink, TwoDevicesHearEachOtherThroughAFloodOfCalls) {
   constexpr double kSeconds = PeerLink::kSecondsOfSilence + 2;
   const std::string call = RecordedCall();
   ASSERT_FALSE(call.empty());
@@ -140,23 +140,28 @@ TEST(PeerLink, TwoDevicesHearEachOtherThroughAFloodOfCallsAndAThirdIsRefusedAfte
       FastestFlood(LoopbackAddress(kGuestDevice), devices.guest_link->port(), kFirstStranger + 20, 0, kSeconds);
   at_host.payload = at_guest.payload = call;
   UdpFlood host_flood(at_host), guest_flood(at_guest);
-  ExpectEachHearsTheOtherAtOnce(devices, kSeconds);
-  host_flood.Wait();
-  guest_flood.Wait();
+  ExpectEachHearsTheOther(devices, kSeconds, 60, 59);
+}
 
-  // The host stays shut to calls for a while after the flood, so the third device tries again, as a player would.
+// The host turns calls away while they flood in, and answers them again once the flood has gone.
+TEST(PeerLink, AThirdIsRefusedOnceAFloodOfCallsHasGone) {
+  const std::string call = RecordedCall();
+  TwoLinks devices;
+  ASSERT_TRUE(devices.Pair());
+  FloodOptions options = FastestFlood(LoopbackAddress(kHostDevice), kLobbyPort, kFirstStranger, 0, 0.5);
+  options.payload = call;
+  UdpFlood flood(options);
+  devices.Run(0.5);
+  flood.Wait();
+
   Engine third{{.address = LoopbackAddress(kFirstStranger + 62)}};
-  PeerLink::State answer = PeerLink::State::NoAnswer;
-  for (int attempt = 0; attempt < 3 && answer == PeerLink::State::NoAnswer; ++attempt) {
-    PeerLink caller(third, LoopbackAddress(kHostDevice), kLobbyPort);
-    while (caller.state() == PeerLink::State::Waiting) {
-      third.Advance(static_cast<float>(kFrameSeconds));
-      caller.Poll();
-      devices.Run(kFrameSeconds);
-    }
-    answer = caller.state();
+  PeerLink caller(third, LoopbackAddress(kHostDevice), kLobbyPort);
+  while (caller.state() == PeerLink::State::Waiting) {
+    third.Advance(static_cast<float>(kFrameSeconds));
+    caller.Poll();
+    devices.Run(kFrameSeconds);
   }
-  EXPECT_EQ(answer, PeerLink::State::Refused);
+  EXPECT_EQ(caller.state(), PeerLink::State::Refused);
   EXPECT_TRUE(devices.paired());
 }
 
