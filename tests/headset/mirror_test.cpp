@@ -369,6 +369,9 @@ TEST(Mirror, ImpossibleCountersChangeNothing) {
   const auto strokes = [](int count) {
     return [count](ClientState& state) { state.hit = StrokeNumbered(state.hit, count); };
   };
+  const auto set = [](int ClientState::*counter, int value) {
+    return [counter, value](ClientState& state) { state.*counter = value; };
+  };
 
   // Each message also hits a six, which must not count once a counter before or beside it is impossible.
   ClientState six = client.state;
@@ -376,26 +379,26 @@ TEST(Mirror, ImpossibleCountersChangeNothing) {
   ++six.sixes;
   ++six.balls;
   const std::pair<const char*, std::function<void(ClientState&)>> kImpossible[] = {
-      {"999 wickets", [](ClientState& state) { state.wickets = 999; }},
-      {"a seventh ball in the over", [](ClientState& state) { state.balls = 7; }},
-      {"a third over of two", [](ClientState& state) { state.overs = 3; }},
-      {"a ball after the last over", [](ClientState& state) { state.overs = 2; }},
-      {"fewer runs", [](ClientState& state) { state.runs = 4; }},
-      {"fewer singles", [](ClientState& state) { state.singles = 0; }},
+      {"999 wickets", set(&ClientState::wickets, 999)},
+      {"a seventh ball in the over", set(&ClientState::balls, 7)},
+      {"a third over of two", set(&ClientState::overs, 3)},
+      {"a ball after the last over", set(&ClientState::overs, 2)},
+      {"fewer runs", set(&ClientState::runs, 4)},
+      {"fewer singles", set(&ClientState::singles, 0)},
       {"fewer balls readied", [](ClientState& state) { --state.readied; }},
       {"fewer resets", [](ClientState& state) { --state.resets; }},
       {"fewer strokes", strokes(1)},
-      {"two billion runs", [](ClientState& state) { state.runs = 2'000'000'000; }},
-      {"241 runs", [](ClientState& state) { state.runs = 241; }},
-      {"25 wides", [](ClientState& state) { state.wides = 25; }},
-      {"37 fours", [](ClientState& state) { state.fours = 37; }},
-      {"37 sixes", [](ClientState& state) { state.sixes = 37; }},
-      {"37 dot balls", [](ClientState& state) { state.dots = 37; }},
-      {"37 singles", [](ClientState& state) { state.singles = 37; }},
-      {"37 twos", [](ClientState& state) { state.twos = 37; }},
-      {"37 threes", [](ClientState& state) { state.threes = 37; }},
-      {"37 balls readied", [](ClientState& state) { state.readied = 37; }},
-      {"37 resets", [](ClientState& state) { state.resets = 37; }},
+      {"two billion runs", set(&ClientState::runs, 2'000'000'000)},
+      {"241 runs", set(&ClientState::runs, 241)},
+      {"25 wides", set(&ClientState::wides, 25)},
+      {"37 fours", set(&ClientState::fours, 37)},
+      {"37 sixes", set(&ClientState::sixes, 37)},
+      {"37 dot balls", set(&ClientState::dots, 37)},
+      {"37 singles", set(&ClientState::singles, 37)},
+      {"37 twos", set(&ClientState::twos, 37)},
+      {"37 threes", set(&ClientState::threes, 37)},
+      {"37 balls readied", set(&ClientState::readied, 37)},
+      {"37 resets", set(&ClientState::resets, 37)},
       {"37 strokes", strokes(37)},
   };
   for (const auto& [impossible, make] : kImpossible) {

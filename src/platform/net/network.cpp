@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <limits>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -187,7 +186,7 @@ void UdpListener::SetPeer(const std::string& address) {
 
 std::optional<Datagram> UdpListener::Take() {
   if (!port_) return std::nullopt;
-  port_->CatchUp(std::numeric_limits<std::size_t>::max());
+  port_->CatchUp(kCaughtUpAtMost);
   return Pop(inbox_);
 }
 

@@ -33,8 +33,8 @@ class UdpListener {
   static constexpr std::size_t kLongestDatagram = 8192;
   // How many datagrams one call of Serve may pass over: enough to see past what strangers send in a frame.
   static constexpr std::size_t kPassedOverAtMost = 128;
-  // How many that the thread has not yet read Serve reads itself first, so that what was sent before a frame counts
-  // in it even when the thread is slow to wake.
+  // How many that the thread has not yet read Serve and Take read themselves first, so that what was sent before a
+  // frame counts in it even when the thread is slow to wake, and no flood holds the caller.
   static constexpr std::size_t kCaughtUpAtMost = 256;
 
   explicit UdpListener(std::shared_ptr<UdpPort> port);
@@ -44,8 +44,8 @@ class UdpListener {
   // From now on only the peer is heard, as a link that knows its peer ignores everyone else; an empty address forgets
   // it.
   void SetPeer(const std::string& address);
-  // The oldest waiting datagram, once everything in the socket has been read: for a device that reads all it has
-  // heard. A frame serves instead, which does not wait for a flood to end.
+  // The oldest waiting datagram: for a device that reads all it has heard, taking until there is none. A frame
+  // serves instead.
   std::optional<Datagram> Take();
   // Hands datagrams over in the order of Take until `handle` answers that it acted on one, none is left, or
   // kPassedOverAtMost have gone by: a link that ignores strangers is not held up by them.
