@@ -372,13 +372,19 @@ TEST(Mirror, ImpossibleCountersChangeNothing) {
   const auto set = [](int ClientState::*counter, int value) {
     return [counter, value](ClientState& state) { state.*counter = value; };
   };
+  // Each of these comes at most once a delivery: 36 in the match.
+  const std::pair<const char*, int ClientState::*> kOnceADelivery[] = {
+      {"fours", &ClientState::fours},           {"sixes", &ClientState::sixes},   {"dot balls", &ClientState::dots},
+      {"singles", &ClientState::singles},       {"twos", &ClientState::twos},     {"threes", &ClientState::threes},
+      {"balls readied", &ClientState::readied}, {"resets", &ClientState::resets},
+  };
 
   // Each message also hits a six, which must not count once a counter before or beside it is impossible.
   ClientState six = client.state;
   six.runs += 6;
   ++six.sixes;
   ++six.balls;
-  const std::pair<const char*, std::function<void(ClientState&)>> kImpossible[] = {
+  std::vector<std::pair<std::string, std::function<void(ClientState&)>>> impossibles = {
       {"999 wickets", set(&ClientState::wickets, 999)},
       {"a seventh ball in the over", set(&ClientState::balls, 7)},
       {"a third over of two", set(&ClientState::overs, 3)},
@@ -391,17 +397,11 @@ TEST(Mirror, ImpossibleCountersChangeNothing) {
       {"two billion runs", set(&ClientState::runs, 2'000'000'000)},
       {"241 runs", set(&ClientState::runs, 241)},
       {"25 wides", set(&ClientState::wides, 25)},
-      {"37 fours", set(&ClientState::fours, 37)},
-      {"37 sixes", set(&ClientState::sixes, 37)},
-      {"37 dot balls", set(&ClientState::dots, 37)},
-      {"37 singles", set(&ClientState::singles, 37)},
-      {"37 twos", set(&ClientState::twos, 37)},
-      {"37 threes", set(&ClientState::threes, 37)},
-      {"37 balls readied", set(&ClientState::readied, 37)},
-      {"37 resets", set(&ClientState::resets, 37)},
       {"37 strokes", strokes(37)},
   };
-  for (const auto& [impossible, make] : kImpossible) {
+  for (const auto& [name, counter] : kOnceADelivery)
+    impossibles.emplace_back(fmt::format("37 {}", name), set(counter, 37));
+  for (const auto& [impossible, make] : impossibles) {
     ClientState state = six;
     make(state);
     client.Say(state.Message());
@@ -418,8 +418,7 @@ TEST(Mirror, ImpossibleCountersChangeNothing) {
   ClientState most = client.state;
   most.runs = 240;
   most.wides = 24;
-  most.fours = most.sixes = most.dots = most.singles = most.twos = most.threes = 36;
-  most.readied = most.resets = 36;
+  for (const auto& [name, counter] : kOnceADelivery) most.*counter = 36;
   strokes(36)(most);
   client.state = most;
   client.Tell();
