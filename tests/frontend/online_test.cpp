@@ -213,12 +213,14 @@ TEST(HttpsTest, RequestsBeyondThoseUnderWayWaitTheirTurnInOrder) {
     return https.Start({.url = server.url() + path, .ca_file = server.certificate_file(), .time_limit = time_limit});
   };
   std::vector<std::shared_ptr<const HttpsReply>> replies;
-  // The silent service lets three of them run out of time, one after another, and holds the rest.
+  // The silent service lets three of them run out of time, one after another and only once the next three wait, and
+  // holds the rest.
   for (int i = 0; i < static_cast<int>(Https::kMostUnderWay); ++i) {
-    replies.push_back(ask("/held", i < 3 ? 1000ms + i * 400ms : 20s));
+    replies.push_back(ask("/held", i < 3 ? 3000ms + i * 500ms : 20s));
   }
   ASSERT_TRUE(Eventually([&] { return server.requests().size() == Https::kMostUnderWay; }));
   for (const char* path : {"/first", "/second", "/third"}) replies.push_back(ask(path, 20s));
+  ASSERT_FALSE(replies[0]->done) << "a slot came free before all three were waiting";
   EXPECT_FALSE(replies.back()->done);
 
   ASSERT_TRUE(Eventually([&] { return server.requests().size() == Https::kMostUnderWay + 3; }));
