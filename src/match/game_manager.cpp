@@ -73,7 +73,7 @@ void BowlingGameManager::SkipUmpireSignal() {
 }
 
 // Also when the over has ended the innings: the panel that follows at once keeps time standing after the 2 s.
-void BowlingGameManager::CheckBowlingChange() { Run(StandStill()); }
+void BowlingGameManager::PauseBetweenOvers() { Run(StandStill()); }
 
 Routine BowlingGameManager::StandStill() {
   engine().SetTimeScale(0);

@@ -56,7 +56,9 @@ class BowlingGameManager final : public InningsManager {
 
  private:
   void ReadyForNextBall() override {}
-  void CheckBowlingChange() override;
+  // One bowler bowls them all.
+  void CheckBowlingChange() override {}
+  void PauseBetweenOvers() override;
   Routine StandStill();
 };
 

@@ -132,7 +132,10 @@ void InningsManager::ChangeTheOver(OverSummary over) {
   remarks_.ReviewOver(over);
   const bool overs_remain = figures().CountOvers_ < total_overs_;
   if (overs_remain || rules_.strike_changes_after_last_over) scorer_.ChangeStrikersAfterOver();
-  if (overs_remain) CheckBowlingChange();
+  if (overs_remain) {
+    CheckBowlingChange();
+    PauseBetweenOvers();
+  }
 }
 
 void InningsManager::AdoptFigures(const InningsFigures& figures) { scorer_ = Scorer(figures, rules_.strike_moves); }

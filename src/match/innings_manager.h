@@ -156,6 +156,8 @@ class InningsManager : public Component, public BallJudge {
   virtual void ReadyForNextBall() = 0;
   // An over has been closed and the match has more overs, though the innings may have ended with this one.
   virtual void CheckBowlingChange() = 0;
+  // Then, at the same over's end: where the scene stands still before the next over.
+  virtual void PauseBetweenOvers() {}
   // The figures are those with which the next ball, if there is one, will start.
   virtual void OnBallClosed() {}
   virtual void DecideMatch();

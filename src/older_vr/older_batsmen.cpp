@@ -6,10 +6,12 @@
 #include "batting/timed_stroke.h"
 #include "batting/timing_bar.h"
 #include "bowling/swing_and_turn.h"
+#include "core/ground.h"
 #include "older_vr/older_bowlers.h"
 #include "older_vr/older_managers.h"
 #include "older_vr/older_strokes.h"
 #include "platform/animation/animator.h"
+#include "platform/physics/body.h"
 #include "platform/random.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/controls.h"
@@ -25,6 +27,9 @@ constexpr float kWaitBeforeBowlerCelebrates = 5;
 
 // The impulse of the computer's strokes.
 constexpr float kComputersForce = 20;
+
+// Where a ball is clear of the striker's stumps: past their back, by its own radius.
+constexpr float kPastTheStumps = ground::kStumpsZ + 0.04f + ground::kBallRadius;
 
 }  // namespace
 
@@ -82,9 +87,12 @@ void BatsmanVRManager::GiveUpBall(BallScript& /*ball*/) {
   links->timing_bar->Hide();
 }
 
+// Judged as the ball passes him, but only once it can no longer hit his stumps: it has gone past them, or stopped
+// short of them. A straight ball that he has stepped away from is thus never called wide before it bowls him.
 bool BatsmanVRManager::IsWide(const BallScript& ball) const {
   const Vec3 from_ball = object().position() - ball.position();
-  return IsUntouched(ball) && !ball.HittedWithWicket_ && from_ball.z < -1 &&
+  const bool clear_of_stumps = ball.position().z > kPastTheStumps || ball.body().velocity().z <= 0;
+  return IsUntouched(ball) && !ball.HittedWithWicket_ && clear_of_stumps && from_ball.z < -1 &&
          (from_ball.x > 2.5f || from_ball.x < -1.6f);
 }
 

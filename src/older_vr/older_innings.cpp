@@ -47,12 +47,13 @@ void OlderInnings::BallBowled() {
   CountBalls(1);
 }
 
-// A bowled ball is a legal ball and no wide, whichever is seen first: the player's batsman is judged as the ball passes
-// him, and a straight ball goes on to his stumps after he has stepped away from it.
+// A wide is a run, and the ball is bowled again. The batsmen call it only once the ball can no longer hit the stumps,
+// so it stands.
 void OlderInnings::WideCalled() {
   if (!ball_in_play_ || WicketHit_ || std::exchange(wide_called_, true)) return;
   cast->umpire->RecieveMessagesForDecision(UmpireDecision::Wide);
-  CountWide(1);
+  ++CountScore_;
+  CountBalls(-1);
 }
 
 void OlderInnings::CatchTaken() {
@@ -63,7 +64,6 @@ void OlderInnings::CatchTaken() {
 
 void OlderInnings::StumpsHit(BallScript& /*ball*/) {
   if (!ball_in_play_ || std::exchange(WicketHit_, true)) return;
-  if (std::exchange(wide_called_, false)) CountWide(-1);
   cast->umpire->RecieveMessagesForDecision(UmpireDecision::Out);
   ++TotalWcketsFall_;
   ShowScore();
@@ -75,12 +75,6 @@ void OlderInnings::BoundaryReached(BallScript& /*ball*/, int runs) {
   CountScore_ += runs;
   ShowScore();
   if (player_bats_) ResetForNewBall();
-}
-
-// A wide is a run, and the ball is bowled again.
-void OlderInnings::CountWide(int change) {
-  CountScore_ += change;
-  CountBalls(-change);
 }
 
 void OlderInnings::CountBalls(int change) {

@@ -82,8 +82,6 @@ class OlderInnings : public Component, public BallJudge {
 
  private:
   void CountBalls(int change);
-  // A wide called, or taken back.
-  void CountWide(int change);
   void ShowScore();
   void ShowResult(bool chaser_won);
   void Leave();

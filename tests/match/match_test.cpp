@@ -379,18 +379,52 @@ TEST(Match, ASideWithoutItsElevenIsSentBackToTheMenu) {
   EXPECT_TRUE(game.StepUntil([&] { return game.scene() == scene_names::kGamePlay; }, 5));
 }
 
-// The bowling scene stands still at an over's end that leaves overs to bowl, also when that over ends the innings: the
-// innings break then comes at once, and time stays standing behind it after the 2 s.
-TEST(Match, AnOverThatEndsTheInningsEarlyLeavesTimeStandingBehindTheBreak) {
-  Match game(3);
-  game.Open(kBowling);
-  for (int dot = 0; dot < kBallsInAnOver * 2 - kWicketsInAnInnings; ++dot) game.Runs(0);
-  for (int wicket = 0; wicket < kWicketsInAnInnings; ++wicket) game.Wicket();
-  EXPECT_EQ(game.TextOf("ScoreWithOvers_"), "0/10 in 2.0 OVERS");
-  EXPECT_EQ(game.engine().time_scale(), 0);
-  game.Wait(5);
-  EXPECT_EQ(game.engine().time_scale(), 0);
-  EXPECT_TRUE(game.CanPress("ContinueBtnPausePanel_"));
+// The bowling scene stands still for 2 s of real time at an over's end that leaves overs to bowl. When that over ends
+// the innings early, the break or the result comes at once, stops time itself and keeps it standing after the 2 s.
+TEST(Match, AtAnOversEndTimeStandsForTwoSecondsOrBehindThePanelThatEndsTheInnings) {
+  struct Ending {
+    const char* name;
+    int target;
+    void (*play)(Match& game);
+    const char* panel_button;        // Or none.
+    std::vector<float> time_scales;  // At once, 1.8 s, 2.3 s and 5 s after the over's last ball.
+  };
+  const Ending endings[] = {
+      {"the first over", 0, [](Match& game) { game.Over(0); }, nullptr, {0, 0, 1, 1}},
+      {"all out in the second over",
+       0,
+       [](Match& game) {
+         for (int dot = 0; dot < kBallsInAnOver * 2 - kWicketsInAnInnings; ++dot) game.Runs(0);
+         for (int wicket = 0; wicket < kWicketsInAnInnings; ++wicket) game.Wicket();
+         EXPECT_EQ(game.TextOf("ScoreWithOvers_"), "0/10 in 2.0 OVERS");
+       },
+       "ContinueBtnPausePanel_",
+       {0, 0, 0, 0}},
+      {"the target reached off the first over's last ball",
+       1,
+       [](Match& game) {
+         game.Over(1);
+         EXPECT_EQ(game.TextOf("scorewithover_"), "1/0 in 1.0");
+       },
+       "homebutton",
+       {0, 0, 0, 0}},
+  };
+  for (const Ending& ending : endings) {
+    SCOPED_TRACE(ending.name);
+    Match game(3);
+    game.engine().Shared<FirstInnings>() = {.TargetScore_ = ending.target};
+    game.Open(kBowling);
+    ending.play(game);
+    if (ending.panel_button) {
+      EXPECT_TRUE(game.CanPress(ending.panel_button));
+    }
+    std::vector<float> time_scales{game.engine().time_scale()};
+    for (const float wait : {1.8f, 0.5f, 2.7f}) {
+      game.Wait(wait);
+      time_scales.push_back(game.engine().time_scale());
+    }
+    EXPECT_EQ(time_scales, ending.time_scales);
+  }
 }
 
 TEST(Match, OnTvAPauseBetweenOversHoldsAndTheOkThatEndsItDoesNotBowl) {

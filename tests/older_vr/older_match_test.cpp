@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "art/props.h"
 #include "bowling/ball_templates.h"
@@ -8,6 +9,8 @@
 #include "older_vr/older_keeper.h"
 #include "older_vr/older_managers.h"
 #include "older_vr/older_strokes.h"
+#include "older_vr/older_umpire.h"
+#include "platform/animation/animator.h"
 #include "platform/physics/body.h"
 #include "platform/ui/controls.h"
 #include "presentation/older_vr_commentary.h"
@@ -170,19 +173,21 @@ TEST(OlderMatch, EveryOutcomeIsScoredOnceAndLeavesTheNextBallAlone) {
   }
 }
 
-// He is judged wide as the ball passes him, so a straight ball is called wide after he has stepped away from it, and
-// then bowls him.
-TEST(OlderMatch, ABallThatBowlsHimIsNoWideThoughHeSteppedAsideAndCalledIt) {
+// He is judged wide as the ball passes him, and a straight ball goes on to bowl him after he has stepped away from it.
+// Watched on every frame, neither the umpire nor the board shows such a ball as a wide, and a ball that misses is
+// signalled before the keeper has it.
+TEST(OlderMatch, ABallThatBowlsHimIsNeverShownAsAWideThoughHeSteppedAside) {
   struct Case {
     const char* name;
     float stick;  // Pushed with button 2 held, to step across.
     float line;   // Of the ball.
-    const char* board;
+    std::vector<std::string> boards;
+    const char* signal;
   };
   const Case cases[] = {
-      {"at his guard, bowled", 0, 0, "0/1 0.1"},
-      {"stepped to the off side, bowled", 1, 0, "0/1 0.1"},
-      {"stepped to the off side, missing the stumps", 1, 1, "1/0 0.0"},
+      {"at his guard, bowled", 0, 0, {"0/0 0.1", "0/1 0.1"}, "Out"},
+      {"stepped to the off side, bowled", 1, 0, {"0/0 0.1", "0/1 0.1"}, "Out"},
+      {"stepped to the off side, missing the stumps", 1, 1, {"0/0 0.1", "1/0 0.0"}, "Wide"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -191,8 +196,24 @@ TEST(OlderMatch, ABallThatBowlsHimIsNoWideThoughHeSteppedAsideAndCalledIt) {
     player.Push(Axis::Horizontal, c.stick, 200);
     player.game.input().ReportKey(Key::Pad2, false);
     player.Send({c.line, 0.6f, 3}, {0, 0, 20}, false);
-    player.PlayOut();
-    EXPECT_EQ(player.Board(), c.board);
+
+    Scene& scene = player.game.engine().scene();
+    const Animator& umpire = *scene.Find<UmpireScriptVROld>()->links->anim_;
+    const float keeper_z = scene.Find("Keeper")->position().z;
+    std::vector<std::string> boards, signals;
+    const auto watch = [&] {
+      if (boards.empty() || boards.back() != player.Board()) boards.push_back(player.Board());
+      const bool signalling = umpire.IsIn("Wide") || umpire.IsIn("Out");
+      if (signalling && (signals.empty() || signals.back() != umpire.state())) {
+        signals.push_back(umpire.state());
+        const auto ball = player.game.Ball();
+        EXPECT_TRUE(ball && ball->position.z < keeper_z) << "signalled late";
+      }
+      return player.Showing("ReadyPrompt");
+    };
+    ASSERT_TRUE(player.game.StepUntil(watch, 25));
+    EXPECT_EQ(boards, c.boards);
+    EXPECT_THAT(signals, ::testing::ElementsAre(c.signal));
   }
 }
 
