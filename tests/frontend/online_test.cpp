@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <map>
+#include <regex>
+
 #include "frontend/online/json_help.h"
 #include "frontend/online/user_login.h"
 #include "platform/net/https.h"
@@ -46,6 +49,18 @@ class OnlineTest : public testing::Test {
   }
   bool GameSees(const std::function<bool()>& holds) {
     return Eventually([&] { return game_.Step(), holds(); });
+  }
+  // How many times the database was sent each result.
+  std::map<std::string, int> Posted() const {
+    std::map<std::string, int> posted;
+    for (const std::string& request : server_.requests()) {
+      if (const std::size_t token = request.find(R"("TokenID":")");
+          request.starts_with("POST") && token != std::string::npos) {
+        const std::size_t start = token + std::strlen(R"("TokenID":")");
+        ++posted[request.substr(start, request.find('"', start) - start)];
+      }
+    }
+    return posted;
   }
   long RowsDrawn() {
     const auto& rows = game_.engine().scene().Find<CricUserLogin>()->links->g_leaderboard_holder_vertical;
@@ -170,6 +185,57 @@ TEST_F(OnlineTest, ResultsBeyondThePostsUnderWayWaitTheirTurnForASlowDatabase) {
               testing::UnorderedElementsAreArray(sent.begin() + Https::kMostUnderWay, sent.end()));
 }
 
+// The peer sends two results a frame, which is faster than the link takes them.
+void SendTwoAFrame(TestGame& game, UdpPeer& peer, int results) {
+  for (int result = 0; result < results; ++result) {
+    peer.Send(fmt::format(R"({{"TokenID":"t{}","GameTime":1}})", result));
+    if (result % 2 == 1) game.Step();
+  }
+}
+
+TEST_F(OnlineTest, ABurstOfResultsWaitsUntilEachIsPostedOnce) {
+  UdpPeer peer(2, 2222);
+  OpenPanel();
+  constexpr int kResults = 300;
+  SendTwoAFrame(game_, peer, kResults);
+  ASSERT_TRUE(GameSees([&] { return std::ssize(Posted()) == kResults; })) << std::ssize(Posted()) << " posted";
+  std::this_thread::sleep_for(100ms);
+  for (const auto& [token, times] : Posted()) EXPECT_EQ(times, 1) << token;
+}
+
+TEST(OnlineLogTest, EveryResultThatIsNeitherPostedNorKeptIsNamedOrCountedInTheLog) {
+  UdpPeer peer(2, 2222);
+  // Nothing listens at the database's address, so every post fails.
+  TestGame game({.scene = "GamePlay",
+                 .config = {.address = LoopbackAddress(1),
+                            .broadcast = LoopbackAddress(2),
+                            .database_url = fmt::format("https://{}:9", LoopbackAddress(4)),
+                            .token_peer = LoopbackAddress(2)}});
+  game.Step(5);
+  // Enough that more of them wait than may.
+  constexpr int kResults = 2 * (Https::kMostWaiting + 80);
+  testing::internal::CaptureStderr();
+  SendTwoAFrame(game, peer, kResults);
+  std::map<std::string, int> named;
+  int counted = 0;
+  // Lines are written whole, so each stretch of the log holds whole lines.
+  const auto tally = [&] {
+    const std::string log = testing::internal::GetCapturedStderr();
+    testing::internal::CaptureStderr();
+    static const std::regex kLine(R"(the result of (t\d+) was not posted: |(\d+) results of the token peer were lost)");
+    for (auto line = std::sregex_iterator(log.begin(), log.end(), kLine); line != std::sregex_iterator(); ++line) {
+      if ((*line)[1].matched) ++named[(*line)[1]];
+      if ((*line)[2].matched) counted += std::stoi((*line)[2]);
+    }
+    return std::ssize(named) + counted >= kResults;
+  };
+  const bool all_told = Eventually([&] { return game.Step(20), tally(); });
+  testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(all_told) << named.size() << " named and " << counted << " counted";
+  EXPECT_GT(counted, 0);
+  for (const auto& [token, times] : named) EXPECT_EQ(times, 1) << token;
+}
+
 TEST_F(OnlineTest, ThePasswordIsMaskedAndTheUserNameCannotChangeTheQuery) {
   OpenPanel();
   game_.Press("emailLogin");
@@ -227,6 +293,26 @@ TEST(HttpsTest, RequestsBeyondThoseUnderWayWaitTheirTurnInOrder) {
   const std::vector<std::string> requests = server.requests();
   EXPECT_THAT(std::vector(requests.end() - 3, requests.end()), ElementsAre("GET /first", "GET /second", "GET /third"));
   EXPECT_FALSE(replies[0]->error.empty());
+}
+
+TEST(HttpsTest, TheEndOfTheGameStartsNoneOfThoseWaitingAndTellsEachSo) {
+  HttpsServer server;
+  server.FallSilent();
+  constexpr std::size_t kWaiting = 8;
+  std::vector<std::shared_ptr<const HttpsReply>> replies;
+  {
+    Https https;
+    for (std::size_t i = 0; i < Https::kMostUnderWay + kWaiting; ++i)
+      replies.push_back(https.Start({.url = server.url(), .ca_file = server.certificate_file()}));
+    ASSERT_TRUE(Eventually([&] { return server.requests().size() == Https::kMostUnderWay; }));
+  }
+  // Long enough for the server to take any connection begun as the requests were abandoned.
+  std::this_thread::sleep_for(200ms);
+  EXPECT_EQ(server.connections(), static_cast<int>(Https::kMostUnderWay));
+  for (std::size_t i = Https::kMostUnderWay; i < replies.size(); ++i) {
+    EXPECT_TRUE(replies[i]->done);
+    EXPECT_EQ(replies[i]->error, "the game ended first") << i;
+  }
 }
 
 TEST(JsonHelpTest, ExtractorsMatchKeysLiterallyAndRefuseUnfinishedText) {

@@ -35,6 +35,16 @@ TEST_F(NetworkTest, AFloodPushesOutTheOldest) {
   EXPECT_EQ(listener->Take().value().payload, std::to_string(100 - UdpListener::kQueueLength));
 }
 
+TEST_F(NetworkTest, APeerGivenALongerBacklogPushesOutOnlyItsOldestBeyondItAndTheLossIsCounted) {
+  constexpr std::size_t kBacklog = 2 * UdpListener::kQueueLength;
+  const auto listener = network_.Listen(kPort, kBacklog);
+  listener->SetPeer(peer_.address());
+  for (std::size_t i = 0; i < kBacklog + 50; ++i) peer_.Send(std::to_string(i));
+  EXPECT_EQ(listener->Take().value().payload, "50");
+  EXPECT_EQ(listener->PeerDatagramsDropped(), 50u);
+  EXPECT_EQ(listener->PeerDatagramsDropped(), 0u);
+}
+
 TEST_F(NetworkTest, DatagramsLongerThanAnyMessageAreNotHeard) {
   const auto listener = network_.Listen(kPort);
   for (const std::size_t size : {UdpListener::kLongestDatagram + 1, std::size_t{65'507}, UdpListener::kLongestDatagram})
@@ -83,6 +93,32 @@ TEST(DatagramQueue, ALoudSenderPushesOutOnlyItsOwn) {
   heard = Heard(std::string(100, 'p') + flood, "p");
   ASSERT_EQ(heard.size(), DatagramQueue::kLength);
   EXPECT_EQ(heard.front(), "p36");
+}
+
+// The peer sends `before` datagrams before it is known, and `after` once it is.
+struct Burst {
+  std::size_t backlog, before, after;
+  std::string oldest_heard;
+  std::size_t dropped;
+};
+
+TEST(DatagramQueue, ThePeersBacklogHoldsABurstAndCountsWhatItPushesOut) {
+  for (const Burst& burst : {Burst{DatagramQueue::kLength, 0, 100, "36", 36}, Burst{1024, 0, 1000, "0", 0},
+                             Burst{1024, 10, 1100, "86", 86}, Burst{20, 50, 0, "30", 30}}) {
+    DatagramQueue queue(burst.backlog);
+    std::size_t sent = 0;
+    for (std::size_t i = 0; i < burst.before; ++i) queue.Push({"p", std::to_string(sent++)});
+    queue.SetPeer("p");
+    for (std::size_t i = 0; i < burst.after; ++i) queue.Push({"p", std::to_string(sent++)});
+    const std::string context = fmt::format("backlog {}, {} then {}", burst.backlog, burst.before, burst.after);
+    EXPECT_EQ(queue.PeerDatagramsDropped(), burst.dropped) << context;
+    EXPECT_EQ(queue.PeerDatagramsDropped(), 0u) << context;
+    std::vector<std::string> heard;
+    while (const auto datagram = queue.Pop()) heard.push_back(datagram->payload);
+    ASSERT_EQ(heard.size(), sent - burst.dropped) << context;
+    EXPECT_EQ(heard.front(), burst.oldest_heard) << context;
+    EXPECT_EQ(heard.back(), std::to_string(sent - 1)) << context;
+  }
 }
 
 // Strangers number `senders`, and each sends `rounds` datagrams of `bytes`, all before or all after one call.

@@ -5,6 +5,7 @@
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 
+#include <atomic>
 #include <condition_variable>
 
 #include "support/temporary_folder.h"
@@ -32,6 +33,22 @@ Certificate SelfSigned(EVP_PKEY* key) {
   return certificate;
 }
 
+// Hands each connection to a pool, and counts them.
+class CountingPool : public httplib::TaskQueue {
+ public:
+  CountingPool(std::size_t threads, std::atomic<int>& connections) : pool_(threads), connections_(connections) {}
+
+  void enqueue(std::function<void()> serve) override {
+    ++connections_;
+    pool_.enqueue(std::move(serve));
+  }
+  void shutdown() override { pool_.shutdown(); }
+
+ private:
+  httplib::ThreadPool pool_;
+  std::atomic<int>& connections_;
+};
+
 }  // namespace
 
 struct HttpsServer::State {
@@ -54,6 +71,7 @@ struct HttpsServer::State {
   std::chrono::milliseconds delay{0};
   bool stopping = false;
   std::vector<std::string> requests;
+  std::atomic<int> connections = 0;
   std::jthread thread;
 };
 
@@ -64,7 +82,7 @@ HttpsServer::HttpsServer() : state_(std::make_unique<State>()) {
   const auto serve = std::bind_front(&State::Serve, state_.get());
   state_->server.Get(".*", serve).Post(".*", httplib::Server::Handler(serve));
   // Enough to keep every request that the game may have under way waiting at once.
-  state_->server.new_task_queue = [] { return new httplib::ThreadPool(64); };
+  state_->server.new_task_queue = [this] { return new CountingPool(64, state_->connections); };
   state_->thread = std::jthread([this] { state_->server.listen_after_bind(); });
   while (!state_->server.is_running()) std::this_thread::yield();
 }
@@ -98,6 +116,8 @@ void HttpsServer::FallSilent() {
   const std::scoped_lock lock(state_->mutex);
   state_->answer.reset();
 }
+
+int HttpsServer::connections() const { return state_->connections; }
 
 std::vector<std::string> HttpsServer::requests() const {
   const std::scoped_lock lock(state_->mutex);

@@ -25,6 +25,8 @@ class HttpsServer {
 
   // Each as "METHOD target", with a POST's body after a blank.
   std::vector<std::string> requests() const;
+  // Connections taken, whether or not a request came on them.
+  int connections() const;
 
  private:
   struct State;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/edition.h"
 #include "frontend/online/json_record.h"
@@ -78,15 +79,34 @@ void CommunicationManager::GetTokenData() {
 
 void CommunicationManager::PostDataIntoFirebase(const UserData& user_) {
   if (config().database_url.empty() || config().token_peer.empty()) return;
-  const auto reply = engine().Shared<Https>().Start({.url = JoinUrl(config().database_url, "/CricketData/.json"),
-                                                     .json_body = SerializeJson(user_),
-                                                     .ca_file = config().ca_file});
-  // The answer is not awaited, but a result turned away at once is lost, and someone should hear of it.
-  if (reply->done && !reply->error.empty()) engine().log().Warning("a result was not posted: {}", reply->error);
+  auto reply = engine().Shared<Https>().Start({.url = JoinUrl(config().database_url, "/CricketData/.json"),
+                                               .json_body = SerializeJson(user_),
+                                               .ca_file = config().ca_file});
+  Post post{user_.TokenID, std::move(reply)};
+  // A post turned away at once is logged at once.
+  if (!LoggedIfEnded(post)) posts_.push_back(std::move(post));
+}
+
+bool CommunicationManager::LoggedIfEnded(const Post& post) {
+  if (!post.reply->done) return false;
+  if (!post.reply->error.empty()) {
+    engine().log().Warning("the result of {} was not posted: {}", EscapedForLog(post.token), post.reply->error);
+  }
+  return true;
 }
 
 void CommunicationManager::OnFrame() {
   if (input().Pressed(Key::R) && config().developer) PostTestResult();
+  std::erase_if(posts_, [this](const Post& post) { return LoggedIfEnded(post); });
+}
+
+// Whatever is still waiting or under way is abandoned with the game.
+void CommunicationManager::OnQuit() {
+  std::erase_if(posts_, [this](const Post& post) { return LoggedIfEnded(post); });
+  for (const Post& post : std::exchange(posts_, {})) {
+    engine().log().Warning("the result of {} may not have been posted: the game ended first",
+                           EscapedForLog(post.token));
+  }
 }
 
 void CommunicationManager::PostTestResult() {
@@ -106,7 +126,8 @@ void UdpReceiver::OnStart() {
   // Without a peer there is nobody to hear.
   const GameConfig& config = engine().Shared<GameConfig>();
   if (config.token_peer.empty()) return;
-  listener_ = engine().Shared<Network>().Listen(config.token_listen_port);
+  // A burst of results waits here as long as the posts it leads to may wait.
+  listener_ = engine().Shared<Network>().Listen(config.token_listen_port, Https::kMostWaiting);
   listener_->SetPeer(config.token_peer);
 }
 
@@ -119,6 +140,9 @@ void UdpReceiver::OnFrame() {
     communicationManager->GetUserData();
     return true;
   });
+  if (const std::size_t lost = listener_->PeerDatagramsDropped(); lost > 0) {
+    engine().log().Warning("{} results of the token peer were lost unread: more came than could wait", lost);
+  }
 }
 
 }  // namespace wickora

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/net/network.h"
 #include "platform/scene/component.h"
@@ -10,6 +11,7 @@ namespace wickora {
 
 class Text;
 struct GameConfig;
+struct HttpsReply;
 
 // The result of one game, as the token peer reports it and the database stores it.
 struct UserData {
@@ -66,6 +68,7 @@ class CommunicationManager : public Component {
   void GetTokenData();
 
   void OnFrame() override;
+  void OnQuit() override;
 
   std::string recievedString;
   UserData GameData;
@@ -73,13 +76,22 @@ class CommunicationManager : public Component {
   Ref<Text> outPutText_;  // Each menu scene gives its own.
 
  private:
+  // A result on its way to the database.
+  struct Post {
+    std::string token;
+    std::shared_ptr<const HttpsReply> reply;
+  };
+
   const GameConfig& config() const;
   std::string Stamp() const;
   void PostDataIntoFirebase(const UserData& user_);
   void PostTestResult();
+  // Answers whether the post has ended. The game does nothing about a failed one, but the log names its result.
+  bool LoggedIfEnded(const Post& post);
 
   std::string StartTime_;
   std::string EndTime_;
+  std::vector<Post> posts_;  // Oldest first.
 };
 
 // Hears the token peer, and nobody else, for the token link.

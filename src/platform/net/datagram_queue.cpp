@@ -24,8 +24,8 @@ void DatagramQueue::Push(Datagram datagram) {
   Waiting waiting{arrivals_++, std::move(datagram)};
   if (!peer_.empty()) {
     if (waiting.datagram.sender != peer_) return;
-    if (peer_waiting_.size() == kLength) peer_waiting_.pop_front();
     peer_waiting_.push_back(std::move(waiting));
+    TrimPeer();
     return;
   }
   auto sender = senders_.try_emplace(waiting.datagram.sender).first;
@@ -105,6 +105,11 @@ void DatagramQueue::KeepOnlyPeer() {
   by_loudness_.clear();
   by_age_.clear();
   shared_count_ = shared_bytes_ = 0;
+  TrimPeer();
+}
+
+void DatagramQueue::TrimPeer() {
+  for (; peer_waiting_.size() > peer_backlog_; ++peer_dropped_) peer_waiting_.pop_front();
 }
 
 }  // namespace wickora

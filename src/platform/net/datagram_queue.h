@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace wickora {
 
@@ -20,18 +21,23 @@ struct Datagram {
 // device's call, and never the call of one that spoke first.
 class DatagramQueue {
  public:
-  // No one sender may have more than this many waiting.
+  // No one sender may have more than this many waiting, nor the peer unless the link asks for more.
   static constexpr std::size_t kLength = 64;
   // Everyone together, before a peer is known: enough that each of a few hundred strangers has several waiting, so
   // that one call among them is never the loudest.
   static constexpr std::size_t kSharedLength = 1024;
   static constexpr std::size_t kSharedBytes = std::size_t{4} << 20;
 
+  // A link whose peer may send a burst that it works through slowly lets more of the peer's wait.
+  explicit DatagramQueue(std::size_t peer_backlog = kLength) : peer_backlog_(peer_backlog) {}
+
   // From now on only the peer's datagrams are kept; an empty address means that the link knows no peer.
   void SetPeer(const std::string& address);
   void Push(Datagram datagram);
   // The peer's oldest, or when no peer is known the oldest of all.
   std::optional<Datagram> Pop();
+  // How many of the peer's were pushed out unread since the last time this was asked.
+  std::size_t PeerDatagramsDropped() { return std::exchange(peer_dropped_, 0); }
 
  private:
   struct Waiting {
@@ -59,8 +65,13 @@ class DatagramQueue {
   // Keeps the peer's datagrams, and forgets everyone else's.
   void KeepOnlyPeer();
 
+  // Keeps the peer's newest within its backlog.
+  void TrimPeer();
+
   std::string peer_;
+  std::size_t peer_backlog_;
   std::deque<Waiting> peer_waiting_;
+  std::size_t peer_dropped_ = 0;
   Senders senders_;  // Only those with something waiting, and none once a peer is known.
   std::map<Loudness, Senders::iterator> by_loudness_;
   std::map<std::uint64_t, Senders::iterator> by_age_;  // By the arrival of each sender's oldest.

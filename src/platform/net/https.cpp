@@ -7,8 +7,6 @@ namespace wickora {
 namespace {
 
 constexpr std::size_t kLargestReply = 1 << 20;
-// Requests that wait for a slow service. Beyond these, a request fails at once.
-constexpr std::size_t kMostWaiting = 1024;
 constexpr int kStopCheckMilliseconds = 20;
 
 template <class T, auto Free>
@@ -39,7 +37,7 @@ CURLcode Perform(CURL* transfer, const std::stop_token& stop) {
   const Owned<CURLM, curl_multi_cleanup> loop(curl_multi_init());
   curl_multi_add_handle(loop.get(), transfer);
   int running = 0;
-  while (curl_multi_perform(loop.get(), &running) == CURLM_OK && running > 0 && !stop.stop_requested()) {
+  while (!stop.stop_requested() && curl_multi_perform(loop.get(), &running) == CURLM_OK && running > 0) {
     curl_multi_poll(loop.get(), nullptr, 0, kStopCheckMilliseconds, nullptr);
   }
   int messages_left = 0;
@@ -85,9 +83,11 @@ void Https::Work(const std::stop_token& stop) {
   std::unique_lock lock(mutex_);
   while (true) {
     ++idle_workers_;
-    const bool given_one = job_waits_.wait(lock, stop, [this] { return !waiting_.empty(); });
+    job_waits_.wait(lock, stop, [this] { return !waiting_.empty(); });
     --idle_workers_;
-    if (!given_one) return;
+    // The wait answers whether a request waits even when the game is ending, and one started now would only be cut
+    // short.
+    if (stop.stop_requested()) return;
     const Job job = std::move(waiting_.front());
     waiting_.pop_front();
     lock.unlock();

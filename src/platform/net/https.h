@@ -30,10 +30,13 @@ struct HttpsReply {
 
 // Web requests, on threads of their own: `engine.Shared<Https>()`. Only HTTPS is spoken, certificates are verified,
 // and time, size and the number under way are bounded. A request beyond that number waits its turn, and the waiting
-// ones start in the order in which they came. The end of the game abandons whatever is unfinished.
+// ones start in the order in which they came. The end of the game abandons whatever is unfinished, and starts none of
+// those that wait.
 class Https {
  public:
   static constexpr std::size_t kMostUnderWay = 32;
+  // Requests that wait for a slow service. Beyond these, a request fails at once.
+  static constexpr std::size_t kMostWaiting = 1024;
 
   Https() = default;
   Https(const Https&) = delete;

@@ -171,7 +171,8 @@ std::optional<Datagram> Pop(DatagramInbox& inbox) {
 
 }  // namespace
 
-UdpListener::UdpListener(std::shared_ptr<UdpPort> port) : port_(std::move(port)) {
+UdpListener::UdpListener(std::shared_ptr<UdpPort> port, std::size_t peer_backlog)
+    : port_(std::move(port)), inbox_(peer_backlog) {
   if (port_) port_->Join(inbox_);
 }
 
@@ -199,6 +200,11 @@ void UdpListener::Serve(const std::function<bool(const Datagram&)>& handle) {
   }
 }
 
+std::size_t UdpListener::PeerDatagramsDropped() {
+  const std::scoped_lock lock(inbox_.mutex);
+  return inbox_.queue.PeerDatagramsDropped();
+}
+
 struct Network::Sender {
   explicit Sender(const std::string& address) { Open(socket, EndpointOf(address, 0)); }
 
@@ -210,14 +216,14 @@ Network::Network(Engine& engine) : engine_(engine) {}
 
 Network::~Network() = default;
 
-std::unique_ptr<UdpListener> Network::Listen(int port) {
+std::unique_ptr<UdpListener> Network::Listen(int port, std::size_t peer_backlog) {
   std::shared_ptr<UdpPort> socket = ports_[port].lock();
   try {
     if (!socket) ports_[port] = socket = std::make_shared<UdpPort>(engine_.setup().address, port);
   } catch (const std::system_error& error) {
     engine_.log().Error("cannot listen on port {}: {}", port, error.what());
   }
-  return std::make_unique<UdpListener>(std::move(socket));
+  return std::make_unique<UdpListener>(std::move(socket), peer_backlog);
 }
 
 bool Network::Send(const std::string& address, int port, std::string_view payload) {

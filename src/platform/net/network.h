@@ -18,6 +18,8 @@ class UdpPort;
 
 // One listener's queue, which the port's thread fills and the frame empties.
 struct DatagramInbox {
+  explicit DatagramInbox(std::size_t peer_backlog) : queue(peer_backlog) {}
+
   std::mutex mutex;
   DatagramQueue queue;  // Guarded by the mutex.
 };
@@ -26,7 +28,7 @@ struct DatagramInbox {
 // each gets every datagram. The port's own thread receives them as they come, so a frame only picks up what waits.
 class UdpListener {
  public:
-  // More than this many waiting datagrams from one sender push out its oldest.
+  // More than this many waiting datagrams from one sender push out its oldest, unless the peer is given more.
   static constexpr std::size_t kQueueLength = DatagramQueue::kLength;
   // Longer datagrams are dropped unread. No message of the game's comes near, and copying a flood of the largest out
   // of the system takes more than a processor can give.
@@ -37,7 +39,8 @@ class UdpListener {
   // frame counts in it even when the thread is slow to wake, and no flood holds the caller.
   static constexpr std::size_t kCaughtUpAtMost = 256;
 
-  explicit UdpListener(std::shared_ptr<UdpPort> port);
+  // Up to `peer_backlog` of the peer's datagrams may wait once the peer is known.
+  explicit UdpListener(std::shared_ptr<UdpPort> port, std::size_t peer_backlog = kQueueLength);
   UdpListener(const UdpListener&) = delete;
   ~UdpListener();
 
@@ -50,6 +53,8 @@ class UdpListener {
   // Hands datagrams over in the order of Take until `handle` answers that it acted on one, none is left, or
   // kPassedOverAtMost have gone by: a link that ignores strangers is not held up by them.
   void Serve(const std::function<bool(const Datagram&)>& handle);
+  // How many of the peer's datagrams were pushed out unread, by newer ones, since the last time this was asked.
+  std::size_t PeerDatagramsDropped();
 
  private:
   std::shared_ptr<UdpPort> port_;  // Null if the port could not be bound.
@@ -62,8 +67,9 @@ class Network {
   explicit Network(Engine& engine);
   ~Network();
 
-  // A port that cannot be bound is logged, and its listener hears nothing.
-  std::unique_ptr<UdpListener> Listen(int port);
+  // A port that cannot be bound is logged, and its listener hears nothing. A link that works slowly through what its
+  // peer sends may let more of the peer's datagrams wait.
+  std::unique_ptr<UdpListener> Listen(int port, std::size_t peer_backlog = UdpListener::kQueueLength);
 
   // An empty address sends nothing. A failure answers false and is logged, once for each destination in a row.
   bool Send(const std::string& address, int port, std::string_view payload);
