@@ -132,9 +132,9 @@ TEST_F(OnlineTest, EveryResultOfThePeerIsPostedOnceThroughAStrangersFlood) {
     stranger.Send("{\xff");
     peer.Send(fmt::format(R"({{"TokenID":"t{}","GameTime":1}})", result));
     game_.Step();
-    // Only so many posts may be under way at once.
+    // Now and then the database catches up, as the game goes on.
     if (result % kResultsInFlight == kResultsInFlight - 1) {
-      ASSERT_TRUE(Eventually([&] { return posts() > result; }));
+      ASSERT_TRUE(GameSees([&] { return posts() > result; }));
     }
   }
   for (int result = 0; result < kResults; ++result) {
@@ -146,13 +146,14 @@ TEST_F(OnlineTest, EveryResultOfThePeerIsPostedOnceThroughAStrangersFlood) {
   EXPECT_EQ(posts(), kResults);
 }
 
-TEST_F(OnlineTest, ResultsBeyondThePostsUnderWayWaitTheirTurnForASlowDatabase) {
+// Each post starts once the one before it has reached the database, so that the results land in the order they came:
+// while the database holds those under way, they have arrived in order, and the rest wait to follow them.
+TEST_F(OnlineTest, ResultsWaitForASlowDatabaseAndLandInTheOrderTheyCame) {
   UdpPeer peer(2, 2222);
   OpenPanel();
-  // The panel's ranking is answered at once, so that it holds none of the posts' places.
+  // The panel's ranking is answered at once.
   ASSERT_TRUE(GameSees([&] { return server_.requests().size() == 1; }));
-  std::this_thread::sleep_for(100ms);
-  server_.Delay(2s);
+  server_.FallSilent();
   constexpr int kResults = 40;
   std::vector<std::string> sent;
   for (int result = 1; result <= kResults; ++result) {
@@ -161,28 +162,28 @@ TEST_F(OnlineTest, ResultsBeyondThePostsUnderWayWaitTheirTurnForASlowDatabase) {
     const std::string shown = fmt::format("GameData={},GameTime=1,GameScore=0", sent.back());
     ASSERT_TRUE(GameSees([&] { return game_.TextOf("outPutText_") == shown; }));
   }
-
-  std::vector<std::string> posted;
-  ASSERT_TRUE(Eventually([&] {
-    posted.clear();
+  const auto posted = [&] {
+    std::vector<std::string> tokens;
     for (const std::string& request : server_.requests()) {
       if (const std::size_t token = request.find(R"("TokenID":")");
           request.starts_with("POST") && token != std::string::npos) {
         const std::size_t start = token + std::strlen(R"("TokenID":")");
-        posted.push_back(request.substr(start, request.find('"', start) - start));
+        tokens.push_back(request.substr(start, request.find('"', start) - start));
       }
     }
-    return std::ssize(posted) >= kResults;
-  }));
-  std::this_thread::sleep_for(100ms);
-  ASSERT_EQ(server_.requests().size(), 1 + kResults);
-  // Those under way together may land in any order, but none of those that waited overtakes them.
-  const auto first = [](const std::vector<std::string>& results) {
-    return std::vector(results.begin(), results.begin() + Https::kMostUnderWay);
+    return tokens;
   };
-  EXPECT_THAT(first(posted), testing::UnorderedElementsAreArray(first(sent)));
-  EXPECT_THAT(std::vector(posted.begin() + Https::kMostUnderWay, posted.end()),
-              testing::UnorderedElementsAreArray(sent.begin() + Https::kMostUnderWay, sent.end()));
+  const std::vector held(sent.begin(), sent.begin() + Https::kMostUnderWay);
+  ASSERT_TRUE(GameSees([&] { return posted().size() >= Https::kMostUnderWay; }));
+  std::this_thread::sleep_for(200ms);
+  game_.Step(5);
+  EXPECT_EQ(posted(), held);
+
+  server_.Answer("");
+  ASSERT_TRUE(GameSees([&] { return std::ssize(posted()) >= kResults; }));
+  std::this_thread::sleep_for(100ms);
+  game_.Step(5);
+  EXPECT_EQ(posted(), sent);
 }
 
 // The peer sends two results a frame, which is faster than the link takes them.

@@ -79,16 +79,33 @@ void CommunicationManager::GetTokenData() {
 
 void CommunicationManager::PostDataIntoFirebase(const UserData& user_) {
   if (config().database_url.empty() || config().token_peer.empty()) return;
-  auto reply = engine().Shared<Https>().Start({.url = JoinUrl(config().database_url, "/CricketData/.json"),
-                                               .json_body = SerializeJson(user_),
-                                               .ca_file = config().ca_file});
-  Post post{user_.TokenID, std::move(reply)};
-  // A post turned away at once is logged at once.
-  if (!LoggedIfEnded(post)) posts_.push_back(std::move(post));
+  if (posts_.size() > Https::kMostWaiting) {
+    engine().log().Warning("the result of {} was not posted: {} results wait for the database already",
+                           EscapedForLog(user_.TokenID), posts_.size());
+    return;
+  }
+  posts_.push_back({.token = user_.TokenID, .body = SerializeJson(user_)});
+  KeepPosting();
+}
+
+// Each post starts once the one before it has gone out whole, so that the results reach the database in the order they
+// came, while the database may still be answering several. The game does nothing about a failed post, but the log
+// names its result.
+void CommunicationManager::KeepPosting() {
+  std::erase_if(posts_, [this](const Post& post) { return LoggedIfEnded(post); });
+  for (Post& post : posts_) {
+    if (!post.reply) {
+      post.reply = engine().Shared<Https>().Start({.url = JoinUrl(config().database_url, "/CricketData/.json"),
+                                                   .json_body = post.body,
+                                                   .ca_file = config().ca_file});
+    }
+    if (!post.reply->sent) break;
+  }
+  std::erase_if(posts_, [this](const Post& post) { return LoggedIfEnded(post); });
 }
 
 bool CommunicationManager::LoggedIfEnded(const Post& post) {
-  if (!post.reply->done) return false;
+  if (!post.reply || !post.reply->done) return false;
   if (!post.reply->error.empty()) {
     engine().log().Warning("the result of {} was not posted: {}", EscapedForLog(post.token), post.reply->error);
   }
@@ -97,7 +114,7 @@ bool CommunicationManager::LoggedIfEnded(const Post& post) {
 
 void CommunicationManager::OnFrame() {
   if (input().Pressed(Key::R) && config().developer) PostTestResult();
-  std::erase_if(posts_, [this](const Post& post) { return LoggedIfEnded(post); });
+  KeepPosting();
 }
 
 // Whatever is still waiting or under way is abandoned with the game.

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/net/network.h"
 #include "platform/scene/component.h"
@@ -76,22 +76,24 @@ class CommunicationManager : public Component {
   Ref<Text> outPutText_;  // Each menu scene gives its own.
 
  private:
-  // A result on its way to the database.
+  // A result on its way to the database, which waits for the one before it to have gone out.
   struct Post {
     std::string token;
-    std::shared_ptr<const HttpsReply> reply;
+    std::string body;
+    std::shared_ptr<const HttpsReply> reply;  // Null until it is sent.
   };
 
   const GameConfig& config() const;
   std::string Stamp() const;
   void PostDataIntoFirebase(const UserData& user_);
   void PostTestResult();
-  // Answers whether the post has ended. The game does nothing about a failed one, but the log names its result.
+  void KeepPosting();
+  // Answers whether the post has ended, and if it failed, says so.
   bool LoggedIfEnded(const Post& post);
 
   std::string StartTime_;
   std::string EndTime_;
-  std::vector<Post> posts_;  // Oldest first.
+  std::deque<Post> posts_;  // Oldest first.
 };
 
 // Hears the token peer, and nobody else, for the token link.

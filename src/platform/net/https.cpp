@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace wickora {
 namespace {
 
@@ -33,11 +35,21 @@ void Configure(CURL* transfer, const HttpsRequest& request, std::string& body) {
   curl_easy_setopt(transfer, CURLOPT_CAPATH, nullptr);
 }
 
-CURLcode Perform(CURL* transfer, const std::stop_token& stop) {
+// Whether the request line, the headers and the whole body have gone out.
+bool WhollySent(CURL* transfer, std::size_t body_bytes) {
+  long request_bytes = 0;
+  curl_off_t uploaded = 0;
+  curl_easy_getinfo(transfer, CURLINFO_REQUEST_SIZE, &request_bytes);
+  curl_easy_getinfo(transfer, CURLINFO_SIZE_UPLOAD_T, &uploaded);
+  return request_bytes > 0 && std::cmp_greater_equal(uploaded, body_bytes);
+}
+
+CURLcode Perform(CURL* transfer, const std::stop_token& stop, std::size_t body_bytes, HttpsReply& reply) {
   const Owned<CURLM, curl_multi_cleanup> loop(curl_multi_init());
   curl_multi_add_handle(loop.get(), transfer);
   int running = 0;
   while (!stop.stop_requested() && curl_multi_perform(loop.get(), &running) == CURLM_OK && running > 0) {
+    if (!reply.sent && WhollySent(transfer, body_bytes)) reply.sent = true;
     curl_multi_poll(loop.get(), nullptr, 0, kStopCheckMilliseconds, nullptr);
   }
   int messages_left = 0;
@@ -52,10 +64,12 @@ void Fetch(const std::stop_token& stop, const HttpsRequest& request, const std::
   const Owned<CURL, curl_easy_cleanup> transfer(curl_easy_init());
   Configure(transfer.get(), request, reply->body);
   if (request.json_body) curl_easy_setopt(transfer.get(), CURLOPT_HTTPHEADER, headers.get());
-  if (const CURLcode result = Perform(transfer.get(), stop); result != CURLE_OK) {
+  const std::size_t body_bytes = request.json_body ? request.json_body->size() : 0;
+  if (const CURLcode result = Perform(transfer.get(), stop, body_bytes, *reply); result != CURLE_OK) {
     reply->body.clear();
     reply->error = curl_easy_strerror(result);
   }
+  reply->sent = true;
   reply->done = true;
 }
 
@@ -67,6 +81,7 @@ std::shared_ptr<const HttpsReply> Https::Start(HttpsRequest request) {
   const std::scoped_lock lock(mutex_);
   if (library != CURLE_OK || waiting_.size() == kMostWaiting) {
     reply->error = library == CURLE_OK ? "too many requests are waiting" : curl_easy_strerror(library);
+    reply->sent = true;
     reply->done = true;
     return reply;
   }
@@ -101,6 +116,7 @@ Https::~Https() {
   workers_.clear();
   for (const Job& job : waiting_) {
     job.reply->error = "the game ended first";
+    job.reply->sent = true;
     job.reply->done = true;
   }
 }

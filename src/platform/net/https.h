@@ -23,6 +23,9 @@ struct HttpsRequest {
 
 // Read `body` and `error` only once `done`.
 struct HttpsReply {
+  // The request has gone out whole, or never will; so a service that takes requests in the order they arrive has had
+  // this one before any started later.
+  std::atomic<bool> sent = false;
   std::atomic<bool> done = false;
   std::string body;
   std::string error;  // Empty after a success.
