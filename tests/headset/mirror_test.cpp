@@ -48,6 +48,14 @@ std::string StrokeNumbered(const std::string& hit, int count) {
   return std::to_string(count) + hit.substr(hit.find('_'));
 }
 
+// The message with one value of its score record replaced.
+std::string WithScoreValue(const std::string& message, ScoreRecord::Value value, int count) {
+  std::size_t at = 0;
+  for (int field = 0; field < GameDataMessage::kScore; ++field) at = message.find('/', at) + 1;
+  for (int before = 0; before < value; ++before) at = message.find('_', at) + 1;
+  return message.substr(0, at) + std::to_string(count) + message.substr(message.find_first_of("_/", at));
+}
+
 void StartMatch(ScriptedClient& client, int overs, int target) {
   client.game.settings().SetInt("TotalOvers", overs);
   client.Connect();
@@ -421,14 +429,25 @@ TEST(Mirror, ALoneForgedMessageChangesNothingAndTheBoardFollowsOn) {
                       WagonWheelOf(client).size(), SceneOf(client).Find("Ball Played(Clone)") != nullptr);
   };
   EXPECT_EQ(shown(), std::tuple("5-0", "0.2 OVERS", "0-5", BowlersOf(client).back()->Name_, "14____", 2u, false));
-  const auto strokes = [](int count) {
-    return [count](ClientState& state) { state.hit = StrokeNumbered(state.hit, count); };
+  using Forge = std::function<std::string(ClientState)>;
+  const auto changed = [](std::function<void(ClientState&)> change) -> Forge {
+    return [change](ClientState state) {
+      change(state);
+      return state.Message();
+    };
   };
-  const auto set = [](int ClientState::*counter, int value) {
-    return [counter, value](ClientState& state) { state.*counter = value; };
+  const auto strokes = [&changed](int count) {
+    return changed([count](ClientState& state) { state.hit = StrokeNumbered(state.hit, count); });
   };
-  const auto add = [](int ClientState::*counter, int more) {
-    return [counter, more](ClientState& state) { state.*counter += more; };
+  const auto set = [&changed](int ClientState::*counter, int value) {
+    return changed([counter, value](ClientState& state) { state.*counter = value; });
+  };
+  const auto add = [&changed](int ClientState::*counter, int more) {
+    return changed([counter, more](ClientState& state) { state.*counter += more; });
+  };
+  // The dismissals and the over changes, which the scripted client ties to the wickets and the overs.
+  const auto score_value = [](ScoreRecord::Value value, int count) -> Forge {
+    return [value, count](ClientState state) { return WithScoreValue(state.Message(), value, count); };
   };
   const std::pair<const char*, int ClientState::*> kOnceADelivery[] = {
       {"wickets", &ClientState::wickets}, {"fours", &ClientState::fours},    {"sixes", &ClientState::sixes},
@@ -436,41 +455,57 @@ TEST(Mirror, ALoneForgedMessageChangesNothingAndTheBoardFollowsOn) {
       {"twos", &ClientState::twos},       {"threes", &ClientState::threes},  {"balls readied", &ClientState::readied},
       {"resets", &ClientState::resets},
   };
-  // A forged count is sent once; one that no honest client reaches is sent twice, as if the stream kept it.
-  std::vector<std::tuple<std::string, std::function<void(ClientState&)>, int>> forgeries = {
-      {"600 runs", set(&ClientState::runs, 600), 1},
-      {"eight runs more", add(&ClientState::runs, 8), 1},
-      {"two billion runs", set(&ClientState::runs, 2'000'000'000), 1},
-      {"fewer runs", set(&ClientState::runs, 0), 1},
-      {"60 wides and a run", [](ClientState& state) { state.wides = 60, ++state.runs; }, 1},
-      {"90 strokes", strokes(90), 1},
-      {"fewer strokes", strokes(0), 1},
-      {"fewer singles", set(&ClientState::singles, 0), 1},
-      {"fewer balls readied", set(&ClientState::readied, 0), 1},
-      {"fewer resets", set(&ClientState::resets, 0), 1},
-      {"three bowled", set(&ClientState::wickets, 3), 1},
-      {"two overs changed", set(&ClientState::overs, 2), 1},
+  // A forged count is sent once; one that no honest client reaches is sent twice, as if the stream kept it. Each forged
+  // message also hits the six that the next honest one does, which must not count once a counter before or beside it
+  // is refused; the dismissals and over changes come after it, so theirs carries none.
+  struct Forgery {
+    std::string name;
+    Forge make;
+    int times = 1;
+    bool after_the_six = false;
+  };
+  std::vector<Forgery> forgeries = {
+      {"600 runs", set(&ClientState::runs, 600)},
+      {"eight runs more", add(&ClientState::runs, 8)},
+      {"two billion runs", set(&ClientState::runs, 2'000'000'000)},
+      {"fewer runs", set(&ClientState::runs, 0)},
+      {"60 wides", set(&ClientState::wides, 60)},
+      {"90 strokes", strokes(90)},
+      {"fewer strokes", strokes(0)},
+      {"fewer singles", set(&ClientState::singles, 0)},
+      {"fewer balls readied", set(&ClientState::readied, 0)},
+      {"fewer resets", set(&ClientState::resets, 0)},
+      {"three bowled", score_value(ScoreRecord::kBowled, 3), 1, true},
+      {"two caught by the bowler", score_value(ScoreRecord::kBowlerCatches, 2), 1, true},
+      {"90 caught by a fielder", score_value(ScoreRecord::kFielderCatches, 90), 1, true},
+      {"two overs changed", score_value(ScoreRecord::kOversChanged, 2), 1, true},
+      {"11 bowled, kept", score_value(ScoreRecord::kBowled, 11), 2, true},
+      {"a third over changed of two, kept", score_value(ScoreRecord::kOversChanged, 3), 2, true},
       {"11 wickets, kept", set(&ClientState::wickets, 11), 2},
       {"a seventh ball in the over, kept", set(&ClientState::balls, 7), 2},
       {"a third over of two, kept", set(&ClientState::overs, 3), 2},
-      {"a ball after the last over, kept", [](ClientState& state) { state.overs = 2, state.balls = 1; }, 2},
+      {"a ball after the last over, kept", changed([](ClientState& state) {
+         state.overs = 2;
+         state.balls = 1;
+       }),
+       2},
   };
   for (const auto& [name, counter] : kOnceADelivery) {
-    forgeries.emplace_back(fmt::format("90 {}", name), set(counter, 90), 1);
-    forgeries.emplace_back(fmt::format("two {} more", name), add(counter, 2), 1);
+    forgeries.push_back({fmt::format("90 {}", name), set(counter, 90)});
+    forgeries.push_back({fmt::format("two {} more", name), add(counter, 2)});
   }
 
-  for (const auto& [forgery, make, times] : forgeries) {
+  for (const auto& [forgery, make, times, after_the_six] : forgeries) {
     const auto before = shown();
-    ClientState forged = client.state;
-    make(forged);
-    for (int time = 0; time < times; ++time) client.Say(forged.Message());
+    ClientState six = client.state;
+    six.runs += 6;
+    ++six.sixes;
+    for (int time = 0; time < times; ++time) client.Say(make(after_the_six ? client.state : six));
     client.game.Wait(1);
     EXPECT_EQ(shown(), before) << forgery;
 
-    // The client hits a six, and says so once.
-    client.state.runs += 6;
-    ++client.state.sixes;
+    // The client says once that it hit the six.
+    client.state = six;
     client.Say(client.state.Message());
     EXPECT_EQ(client.game.TextOf("TotalScore_"), fmt::format("{}-0", client.state.runs)) << forgery;
     EXPECT_EQ(WagonWheelOf(client).size(), std::get<5>(before) + 1) << forgery;
