@@ -1,9 +1,5 @@
 #include "headset/client_mirror.h"
 
-#include <algorithm>
-#include <climits>
-#include <cstdint>
-
 #include "headset/ball_strip.h"
 #include "headset/dot_ball_view.h"
 #include "headset/game_data.h"
@@ -27,37 +23,8 @@ constexpr int kFourLine = 3;
 constexpr int kSixLine = 4;
 // The client does not say who took a catch.
 constexpr int kCatchingFielder = 2;
-// An over runs on for as long as its wides do, so no count of deliveries follows from the overs alone. The mirror
-// allows the match twice as many wides as it has counted balls, which no honest bowler comes near.
-constexpr int kWidesForEachBall = 2;
-// Off the bat, from the running or over the rope; a wide adds its own run to these.
-constexpr int kMostRunsADelivery = 6;
-
-// Whether the counter has grown; if so it takes the new value.
-bool Grows(int& counter, int received) {
-  if (received <= counter) return false;
-  counter = received;
-  return true;
-}
 
 }  // namespace
-
-struct ClientMirror::InningsReach {
-  explicit InningsReach(int overs)
-      : InningsReach(std::int64_t{std::max(overs, 0)} * GameManagerHTC::kBallsInOver * (1 + kWidesForEachBall),
-                     std::int64_t{std::max(overs, 0)} * GameManagerHTC::kBallsInOver * kWidesForEachBall) {}
-
-  // Each is readied, reset and stroked once at most, and has one result: a dot, a boundary, or one, two or three runs.
-  int deliveries;
-  int wides;
-  int runs;
-
- private:
-  static int Capped(std::int64_t count) { return static_cast<int>(std::min<std::int64_t>(count, INT_MAX)); }
-
-  InningsReach(std::int64_t deliveries, std::int64_t wides)
-      : deliveries(Capped(deliveries)), wides(Capped(wides)), runs(Capped(deliveries * kMostRunsADelivery + wides)) {}
-};
 
 // Until the client says otherwise, the player stays where the scene put him.
 void ClientMirror::OnCreate() {
@@ -79,13 +46,12 @@ void ClientMirror::Apply(const WireFields& message) {
   message.Integer(kSequence);
   GetPositionAndrotations(message);
   CheckGameStarted(message.Flag(kStarted));
-  const InningsReach reach(manager().TotalOvers_);
-  CheckBallReadCount(message.Counter(kBallsReadied, applied_.BallReadyCount_, reach.deliveries));
+  CheckBallReadCount(message);
   SetBallPitchPosition(message.Vector(kPitchingPoint));
   SetSpeedOfBall(message);
-  if (!message.Raw(kBallHit).empty()) SetBallData(WireFields(message.Raw(kBallHit), '_'), reach);
-  CheckReset(message.Counter(kResets, applied_.ResetCounter_, reach.deliveries));
-  SetOtherThings(WireFields(message.Raw(kScore), '_'), reach);
+  if (!message.Raw(kBallHit).empty()) SetBallData(WireFields(message.Raw(kBallHit), '_'));
+  CheckReset(message);
+  SetOtherThings(WireFields(message.Raw(kScore), '_'));
   for (int spare = kFirstSpare; spare < kSwingMagnitude; ++spare) message.Decimal(spare);
   manager().links->batsman_->magnitude_ = message.Measure(kSwingMagnitude);
 }
@@ -102,8 +68,8 @@ void ClientMirror::CheckGameStarted(bool started) {
   if (started && !manager().gameStarted_) manager().StartGame();
 }
 
-void ClientMirror::CheckBallReadCount(int balls_readied) {
-  if (!Grows(applied_.BallReadyCount_, balls_readied)) return;
+void ClientMirror::CheckBallReadCount(const WireFields& message) {
+  if (!applied_.BallReadyCount_.Follow(message, GameDataMessage::kBallsReadied)) return;
   links->dot_ball_view->FinishDotBallReplay();
   manager().ReadyButton(0);
 }
@@ -117,29 +83,28 @@ void ClientMirror::SetSpeedOfBall(const WireFields& message) {
 
 // The contact is used up once its counter has been read: if the rest of the record is damaged, the stroke is lost
 // rather than played late from a message that has moved on.
-void ClientMirror::SetBallData(const WireFields& hit, const InningsReach& reach) {
+void ClientMirror::SetBallData(const WireFields& hit) {
   using namespace BallHitRecord;
-  const int balls_played = hit.Counter(kBallsPlayed, applied_.BallsPlayedCounter_, reach.deliveries);
-  if (!Grows(applied_.BallsPlayedCounter_, balls_played)) return;
+  if (!applied_.BallsPlayedCounter_.Follow(hit, kBallsPlayed)) return;
   const Vec3 contact = hit.Measures(kContactPoint);
   hit.Measures(kForceDirection);
   const Vec3 bat_angles = hit.Measures(kBatAngles);
   manager().links->batsman_->CreateMyNewBall(contact, bat_angles, hit.Measure(kForce));
 }
 
-void ClientMirror::CheckReset(int resets) {
-  if (!Grows(applied_.ResetCounter_, resets)) return;
+void ClientMirror::CheckReset(const WireFields& message) {
+  if (!applied_.ResetCounter_.Follow(message, GameDataMessage::kResets)) return;
   manager().ResetFunc();
   manager().links->bowler_->ResetFunc();
 }
 
-void ClientMirror::SetOtherThings(const WireFields& score, const InningsReach& reach) {
+void ClientMirror::SetOtherThings(const WireFields& score) {
   using namespace ScoreRecord;
   if (!setTargetOnce_) {
     manager().bestScore_ = score.Counter(kTarget);
     setTargetOnce_ = true;
   }
-  ApplyRunsAndBalls(score, reach);
+  ApplyRunsAndBalls(score);
   manager().WrongOne_ = score.Flag(kWrongOne);
   manager().Flipper_ = score.Flag(kFlipper);
   manager().links->bowler_->Inswing_ = score.Flag(kInswing);
@@ -147,46 +112,65 @@ void ClientMirror::SetOtherThings(const WireFields& score, const InningsReach& r
   ApplyDismissalsAndOver(score);
 }
 
-// None of these takes effect unless all of them can be: each may only have grown, and each must fit in one innings of
-// this match.
-void ClientMirror::ApplyRunsAndBalls(const WireFields& score, const InningsReach& reach) {
+// None of these takes effect unless all of them can be. Each hears its value before any is refused, so that one the
+// next message keeps is taken there.
+void ClientMirror::ApplyRunsAndBalls(const WireFields& score) {
   using namespace ScoreRecord;
   GameManagerHTC& innings = manager();
-  const int runs = score.Counter(kRuns, innings.CountScore_, reach.runs);
-  const int wickets = score.Counter(kWicketsFallen, innings.TotalWcketsFall_, GameManagerHTC::kWickets);
-  const int fours = score.Counter(kFours, applied_.CountFours_, reach.deliveries);
-  const int sixes = score.Counter(kSixes, applied_.CountSixes_, reach.deliveries);
-  const int overs = score.Counter(kOvers, innings.CountOvers_, innings.TotalOvers_);
-  // Of this over, so it goes down when an over ends; once the last over is complete there are none.
-  const int balls = score.Counter(kBalls, 0, overs < innings.TotalOvers_ ? GameManagerHTC::kBallsInOver : 0);
-  const int dots = score.Counter(kDotBalls, applied_.CountDotsBalls_, reach.deliveries);
-  const int singles = score.Counter(kSingles, applied_.CountSingles_, reach.deliveries);
-  const int twos = score.Counter(kTwos, applied_.CountDoubles_, reach.deliveries);
-  const int threes = score.Counter(kThrees, applied_.CountTriples, reach.deliveries);
+  const int runs = score.Counter(kRuns);
+  const int wickets = score.Counter(kWicketsFallen);
+  const int fours = score.Counter(kFours);
+  const int sixes = score.Counter(kSixes);
+  const int balls = score.Counter(kBalls);
+  const int overs = score.Counter(kOvers);
+  const int dots = score.Counter(kDotBalls);
+  const int singles = score.Counter(kSingles);
+  const int twos = score.Counter(kTwos);
+  const int threes = score.Counter(kThrees);
 
-  if (runs > innings.CountScore_) {
-    if (Grows(applied_.WideBallCounter_, score.Counter(kWides, applied_.WideBallCounter_, reach.wides))) {
-      CallWide(score.Raw(kWideSide));
-    }
-    innings.CountScore_ = runs;
-  }
+  bool admitted = true;
+  const auto judge = [&admitted](StreamedCounter& counter, int received, int most = INT_MAX) {
+    admitted = counter.Admits(received, most) && admitted;
+  };
+  judge(applied_.CountScore_, runs);
+  judge(applied_.TotalWcketsFall_, wickets, GameManagerHTC::kWickets);
+  judge(applied_.CountFours_, fours);
+  judge(applied_.CountSixes_, sixes);
+  judge(applied_.CountOvers_, overs, innings.TotalOvers_);
+  // Of this over, so it goes down when an over ends; once the last over is complete there are none.
+  admitted = admitted && balls <= (overs < innings.TotalOvers_ ? GameManagerHTC::kBallsInOver : 0);
+  judge(applied_.CountDotsBalls_, dots);
+  judge(applied_.CountSingles_, singles);
+  judge(applied_.CountDoubles_, twos);
+  judge(applied_.CountTriples, threes);
+  // A wide is a run: the wides counter is heard only when the runs have grown.
+  if (runs > applied_.CountScore_.value()) judge(applied_.WideBallCounter_, score.Counter(kWides));
+  if (!admitted) throw MalformedField("the score record jumps further than the stream has kept");
+
+  if (applied_.CountScore_.Take() && applied_.WideBallCounter_.Take()) CallWide(score.Raw(kWideSide));
+  innings.CountScore_ = runs;
   // Before the wicket, which moves the strip on to this ball: the message that first counted it may have been lost.
   innings.CountBalls_ = balls;
-  if (wickets > innings.TotalWcketsFall_) LoseWicket(wickets);
-  if (Grows(applied_.CountFours_, fours)) ScoreBoundary(UmpireDecision::Four);
-  if (Grows(applied_.CountSixes_, sixes)) ScoreBoundary(UmpireDecision::Six);
-  Grows(innings.CountOvers_, overs);
-  if (Grows(applied_.CountDotsBalls_, dots)) links->dot_ball_view->Show();
-  if (Grows(applied_.CountSingles_, singles)) ScoreRuns(1);
-  if (Grows(applied_.CountDoubles_, twos)) ScoreRuns(2);
-  if (Grows(applied_.CountTriples, threes)) ScoreRuns(3);
+  if (applied_.TotalWcketsFall_.Take()) {
+    LoseWicket();
+  } else {
+    innings.TotalWcketsFall_ = wickets;
+  }
+  if (applied_.CountFours_.Take()) ScoreBoundary(UmpireDecision::Four);
+  if (applied_.CountSixes_.Take()) ScoreBoundary(UmpireDecision::Six);
+  applied_.CountOvers_.Take();
+  innings.CountOvers_ = overs;
+  if (applied_.CountDotsBalls_.Take()) links->dot_ball_view->Show();
+  if (applied_.CountSingles_.Take()) ScoreRuns(1);
+  if (applied_.CountDoubles_.Take()) ScoreRuns(2);
+  if (applied_.CountTriples.Take()) ScoreRuns(3);
 }
 
 void ClientMirror::ApplyDismissalsAndOver(const WireFields& score) {
   using namespace ScoreRecord;
   const GameManagerHTC::Links& match = *manager().links;
-  const auto grows = [&score](int& counter, Value value, int most) {
-    return Grows(counter, score.Counter(value, counter, most));
+  const auto grows = [&score](StreamedCounter& counter, Value value, int most) {
+    return counter.Follow(score, value, most);
   };
   if (grows(applied_.WicketOutBatsmen_, kBowled, GameManagerHTC::kWickets)) match.bowler_->WicketOutFunction();
   if (grows(applied_.BowlerCatchOutCount_, kBowlerCatches, GameManagerHTC::kWickets)) {
@@ -210,9 +194,9 @@ void ClientMirror::CallWide(std::string_view side) {
   manager().ChargeBowler(1);
 }
 
-void ClientMirror::LoseWicket(int wickets) {
+void ClientMirror::LoseWicket() {
   manager().links->setDataUI_->WicketFall();
-  manager().TotalWcketsFall_ = wickets;
+  manager().TotalWcketsFall_ = applied_.TotalWcketsFall_.value();
   UmpireScriptVR_& umpire = *manager().links->umpire_;
   umpire.RecieveMessagesForDecision(UmpireDecision::Out);
   // His finger goes up while the camera is on him.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/words.h"
+#include "headset/game_data.h"
 #include "platform/scene/object.h"
 
 namespace wickora {
@@ -11,10 +12,9 @@ namespace wickora {
 class DotBallView;
 class GameManagerHTC;
 class TextMesh;
-class WireFields;
 
 // Plays the client's match over again here. A counter acts only when it has grown, so each event takes effect once
-// however many messages are lost or repeated.
+// however many messages are lost or repeated; and it follows the client's stream, so one wild message does not stop it.
 class ClientMirror final : public Component {
  public:
   // The wagon wheel's colours: one, two and three runs, four, six.
@@ -47,43 +47,46 @@ class ClientMirror final : public Component {
     Vec3 angles;
   };
 
-  // The last value of each of the client's counters that has been acted on.
-  struct Counters {
-    int BallReadyCount_ = 0;
-    int BallsPlayedCounter_ = 0;
-    int ResetCounter_ = 0;
-    int WideBallCounter_ = 0;
-    int CountFours_ = 0;
-    int CountSixes_ = 0;
-    int CountDotsBalls_ = 0;
-    int CountSingles_ = 0;
-    int CountDoubles_ = 0;
-    int CountTriples = 0;
-    int WicketOutBatsmen_ = 0;
-    int BowlerCatchOutCount_ = 0;
-    int FielderCatchCount = 0;
-    int OverChangedCounter_ = 0;
-  };
+  // Off the bat, from the running or over the rope, and one more for a wide.
+  static constexpr int kMostRunsADelivery = 7;
 
-  // The most that the client's counters can reach in one innings of the match.
-  struct InningsReach;
+  // Each of the client's counters, with the most that one delivery adds to it.
+  struct Counters {
+    StreamedCounter BallReadyCount_{1};
+    StreamedCounter BallsPlayedCounter_{1};
+    StreamedCounter ResetCounter_{1};
+    StreamedCounter CountScore_{kMostRunsADelivery};
+    StreamedCounter WideBallCounter_{1};
+    StreamedCounter TotalWcketsFall_{1};
+    StreamedCounter CountFours_{1};
+    StreamedCounter CountSixes_{1};
+    StreamedCounter CountOvers_{1};
+    StreamedCounter CountDotsBalls_{1};
+    StreamedCounter CountSingles_{1};
+    StreamedCounter CountDoubles_{1};
+    StreamedCounter CountTriples{1};
+    StreamedCounter WicketOutBatsmen_{1};
+    StreamedCounter BowlerCatchOutCount_{1};
+    StreamedCounter FielderCatchCount{1};
+    StreamedCounter OverChangedCounter_{1};
+  };
 
   GameManagerHTC& manager() const { return *links->gameManager_; }
 
   void Apply(const WireFields& message);
   void GetPositionAndrotations(const WireFields& message);
   void CheckGameStarted(bool started);
-  void CheckBallReadCount(int balls_readied);
+  void CheckBallReadCount(const WireFields& message);
   void SetBallPitchPosition(Vec3 spot);
   void SetSpeedOfBall(const WireFields& message);
-  void SetBallData(const WireFields& hit, const InningsReach& reach);
-  void CheckReset(int resets);
-  void SetOtherThings(const WireFields& score, const InningsReach& reach);
-  void ApplyRunsAndBalls(const WireFields& score, const InningsReach& reach);
+  void SetBallData(const WireFields& hit);
+  void CheckReset(const WireFields& message);
+  void SetOtherThings(const WireFields& score);
+  void ApplyRunsAndBalls(const WireFields& score);
   void ApplyDismissalsAndOver(const WireFields& score);
 
   void CallWide(std::string_view side);
-  void LoseWicket(int wickets);
+  void LoseWicket();
   void ScoreBoundary(UmpireDecision boundary);
   void ScoreRuns(int runs);
   void DrawLineRenderer(int line_type);

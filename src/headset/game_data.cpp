@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 namespace wickora {
 namespace {
@@ -64,13 +66,6 @@ int WireFields::Counter(int index) const {
   return count;
 }
 
-int WireFields::Counter(int index, int least, int most) const {
-  const int count = Counter(index);
-  if (count < least) RejectField(index, "has gone down");
-  if (count > most) RejectField(index, "is out of reach");
-  return count;
-}
-
 // Read at double width, so that a number too tiny for a float is zero rather than an error.
 float WireFields::Decimal(int index) const {
   const double number = NumberInField<double>(Raw(index), index);
@@ -85,6 +80,23 @@ float WireFields::Measure(int index) const {
 }
 
 Vec3 WireFields::Measures(int first) const { return {Measure(first), Measure(first + 1), Measure(first + 2)}; }
+
+// In 64 bits, so that a step added to the largest count stays in range.
+bool StreamedCounter::Admits(int received, int most) {
+  const auto within_a_step_of = [this, received](std::int64_t from) {
+    return from <= received && received <= from + step_;
+  };
+  const bool admitted = received <= most && (within_a_step_of(taken_) || within_a_step_of(heard_));
+  heard_ = received;
+  return admitted;
+}
+
+bool StreamedCounter::Take() { return std::exchange(taken_, heard_) < heard_; }
+
+bool StreamedCounter::Follow(const WireFields& fields, int index, int most) {
+  if (!Admits(fields.Counter(index), most)) RejectField(index, "is a jump that the stream has not kept");
+  return Take();
+}
 
 Vec3 StringToVector3(std::string_view text) {
   if (text.starts_with('(') && text.ends_with(')')) text = text.substr(1, text.size() - 2);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -88,8 +89,6 @@ class WireFields {
   int Integer(int index) const;
   // An integer of 0 or more.
   int Counter(int index) const;
-  // A count that cannot have gone below `least`, nor past `most`; any other is as bad as one that does not parse.
-  int Counter(int index, int least, int most) const;
   // Any finite number.
   float Decimal(int index) const;
   // A length, speed, angle or force: small enough for products of them to stay finite.
@@ -100,6 +99,29 @@ class WireFields {
 
  private:
   std::vector<std::string_view> fields_;
+};
+
+// One of the client's counters, followed from message to message. How far it goes is the client's affair, but no one
+// message moves it further than one delivery can: a value that does so is refused, unless the next message keeps it
+// or moves on from it by one delivery at most. Then it is taken, up or down. So a lone datagram, however wild, does not
+// take the counter from the client's stream.
+class StreamedCounter {
+ public:
+  // `step`: the most that one delivery adds to it.
+  explicit StreamedCounter(int step) : step_(step) {}
+
+  int value() const { return taken_; }
+  // Judges the value that a message carries and remembers it. A value past `most` is refused however it is kept.
+  bool Admits(int received, int most = INT_MAX);
+  // Takes the value just admitted; whether it has grown, so that what it counts takes effect once.
+  bool Take();
+  // Admits and takes the count in that field. A refused count is a bad field.
+  bool Follow(const WireFields& fields, int index, int most = INT_MAX);
+
+ private:
+  int step_;
+  int taken_ = 0;
+  int heard_ = 0;
 };
 
 }  // namespace wickora

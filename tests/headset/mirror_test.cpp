@@ -1,3 +1,4 @@
+#include <climits>
 #include <functional>
 #include <tuple>
 
@@ -45,6 +46,14 @@ std::vector<Color> WagonWheelOf(ScriptedClient& client) {
 // The same stroke under another number.
 std::string StrokeNumbered(const std::string& hit, int count) {
   return std::to_string(count) + hit.substr(hit.find('_'));
+}
+
+// The message with one value of its score record replaced.
+std::string WithScoreValue(const std::string& message, ScoreRecord::Value value, int count) {
+  std::size_t at = 0;
+  for (int field = 0; field < GameDataMessage::kScore; ++field) at = message.find('/', at) + 1;
+  for (int before = 0; before < value; ++before) at = message.find('_', at) + 1;
+  return message.substr(0, at) + std::to_string(count) + message.substr(message.find_first_of("_/", at));
 }
 
 void StartMatch(ScriptedClient& client, int overs, int target) {
@@ -354,76 +363,187 @@ TEST(MirrorMenu, TheLeaderboardsTabsSwitchItsPanes) {
   EXPECT_EQ(panels.links->SettingIcon_->color, kWhite);
 }
 
-// The reach of a match of two overs, where a wide is one run, and six more may come off any delivery: twelve counted
-// balls, as many again twice over in wides, 36 deliveries and 240 runs.
-TEST(Mirror, ImpossibleCountersChangeNothing) {
+// Each message's count, and what the counter makes of it: '+' taken and grown, '=' taken without growing, 'x' refused.
+TEST(GameData, ACounterFollowsItsStreamButNotALoneJump) {
+  struct Case {
+    const char* stream;
+    int step, most;
+    std::vector<std::pair<int, char>> messages;
+  };
+  const Case kCases[] = {
+      {"within a step", 1, INT_MAX, {{0, '='}, {1, '+'}, {1, '='}, {2, '+'}}},
+      {"within a step of seven", 7, INT_MAX, {{7, '+'}, {14, '+'}}},
+      {"past a step", 1, INT_MAX, {{1, '+'}, {3, 'x'}, {2, '+'}}},
+      {"past a step of seven", 7, INT_MAX, {{8, 'x'}, {7, '+'}}},
+      {"kept after a jump", 1, INT_MAX, {{1, '+'}, {3, 'x'}, {3, '+'}, {3, '='}, {4, '+'}}},
+      {"moving on from a jump by a step", 7, INT_MAX, {{9, 'x'}, {16, '+'}, {16, '='}}},
+      {"moving on from a jump by more", 7, INT_MAX, {{9, 'x'}, {17, 'x'}, {17, '+'}}},
+      {"kept below", 1, INT_MAX, {{1, '+'}, {2, '+'}, {3, '+'}, {1, 'x'}, {1, '='}, {2, '+'}}},
+      {"a lone jump up between honest ones", 1, INT_MAX, {{1, '+'}, {90, 'x'}, {1, '='}, {2, '+'}}},
+      {"a lone jump down between honest ones", 1, INT_MAX, {{1, '+'}, {2, '+'}, {0, 'x'}, {2, '='}, {3, '+'}}},
+      {"at its bound", 1, 10, {{1, '+'}, {10, 'x'}, {10, '+'}}},
+      {"past its bound, however kept", 1, 10, {{1, '+'}, {11, 'x'}, {11, 'x'}, {2, '+'}}},
+      {"the largest count, kept", 7, INT_MAX, {{INT_MAX, 'x'}, {INT_MAX, '+'}, {0, 'x'}, {0, '='}}},
+  };
+  for (const auto& [stream, step, most, messages] : kCases) {
+    StreamedCounter counter(step);
+    int taken = 0;
+    for (const auto& [received, outcome] : messages) {
+      const bool admitted = counter.Admits(received, most);
+      EXPECT_EQ(admitted, outcome != 'x') << stream << ": " << received;
+      if (admitted) {
+        EXPECT_EQ(counter.Take(), outcome == '+') << stream << ": " << received;
+        taken = received;
+      }
+      EXPECT_EQ(counter.value(), taken) << stream << ": " << received;
+    }
+  }
+}
+
+// The client's wide rules are its own: an over may run on for as long as its wides do.
+TEST(Mirror, FollowsAClientThatBowlsMoreWidesThanAnyGuessedBound) {
   ScriptedClient client;
-  StartMatch(client, 2, 20);
+  StartMatch(client, 5, 300);
+  for (int wide = 0; wide < 66; ++wide) {
+    ++client.state.runs;
+    ++client.state.wides;
+    client.Tell();
+  }
+  EXPECT_EQ(client.game.TextOf("TotalScore_"), "66-0");
+  client.BowlAndReset("41");
+  EXPECT_EQ(client.game.TextOf("TotalScore_"), "71-0");
+  EXPECT_EQ(client.game.TextOf("TotalOversText"), "0.2 OVERS");
+  // The strip has markers for five extras.
+  EXPECT_EQ(StripOf(client), "WdWdWdWdWd41____");
+}
+
+// Between honest messages, one that no delivery leads to changes nothing, however far it jumps, and the honest
+// message after it is taken. So a lone datagram can neither forge an event nor stop the board.
+TEST(Mirror, ALoneForgedMessageChangesNothingAndTheBoardFollowsOn) {
+  ScriptedClient client;
+  StartMatch(client, 2, 300);
   client.BowlAndReset("14");
   const auto shown = [&client] {
     return std::tuple(client.game.TextOf("TotalScore_"), client.game.TextOf("TotalOversText"),
-                      client.game.TextOf("HighScoreText_"), StripOf(client), WagonWheelOf(client).size());
+                      client.game.TextOf("BowlerScoreText_"), client.game.TextOf("BowlerName_"), StripOf(client),
+                      WagonWheelOf(client).size(), SceneOf(client).Find("Ball Played(Clone)") != nullptr);
   };
-  const auto before = shown();
-  EXPECT_EQ(before, std::tuple("5-0", "0.2 OVERS", "Target 20 Runs in 10 Balls, 10 Wickets", "14____", 2u));
-  const auto strokes = [](int count) {
-    return [count](ClientState& state) { state.hit = StrokeNumbered(state.hit, count); };
+  EXPECT_EQ(shown(), std::tuple("5-0", "0.2 OVERS", "0-5", BowlersOf(client).back()->Name_, "14____", 2u, false));
+  using Forge = std::function<std::string(ClientState)>;
+  const auto changed = [](std::function<void(ClientState&)> change) -> Forge {
+    return [change](ClientState state) {
+      change(state);
+      return state.Message();
+    };
   };
-  const auto set = [](int ClientState::*counter, int value) {
-    return [counter, value](ClientState& state) { state.*counter = value; };
+  const auto strokes = [&changed](int count) {
+    return changed([count](ClientState& state) { state.hit = StrokeNumbered(state.hit, count); });
   };
-  // Each of these comes at most once a delivery: 36 in the match.
+  const auto set = [&changed](int ClientState::*counter, int value) {
+    return changed([counter, value](ClientState& state) { state.*counter = value; });
+  };
+  const auto add = [&changed](int ClientState::*counter, int more) {
+    return changed([counter, more](ClientState& state) { state.*counter += more; });
+  };
+  // The dismissals and the over changes, which the scripted client ties to the wickets and the overs.
+  const auto score_value = [](ScoreRecord::Value value, int count) -> Forge {
+    return [value, count](ClientState state) { return WithScoreValue(state.Message(), value, count); };
+  };
   const std::pair<const char*, int ClientState::*> kOnceADelivery[] = {
-      {"fours", &ClientState::fours},           {"sixes", &ClientState::sixes},   {"dot balls", &ClientState::dots},
-      {"singles", &ClientState::singles},       {"twos", &ClientState::twos},     {"threes", &ClientState::threes},
-      {"balls readied", &ClientState::readied}, {"resets", &ClientState::resets},
+      {"wickets", &ClientState::wickets}, {"fours", &ClientState::fours},    {"sixes", &ClientState::sixes},
+      {"overs", &ClientState::overs},     {"dot balls", &ClientState::dots}, {"singles", &ClientState::singles},
+      {"twos", &ClientState::twos},       {"threes", &ClientState::threes},  {"balls readied", &ClientState::readied},
+      {"resets", &ClientState::resets},
   };
-
-  // Each message also hits a six, which must not count once a counter before or beside it is impossible.
-  ClientState six = client.state;
-  six.runs += 6;
-  ++six.sixes;
-  ++six.balls;
-  std::vector<std::pair<std::string, std::function<void(ClientState&)>>> impossibles = {
-      {"999 wickets", set(&ClientState::wickets, 999)},
-      {"a seventh ball in the over", set(&ClientState::balls, 7)},
-      {"a third over of two", set(&ClientState::overs, 3)},
-      {"a ball after the last over", set(&ClientState::overs, 2)},
-      {"fewer runs", set(&ClientState::runs, 4)},
-      {"fewer singles", set(&ClientState::singles, 0)},
-      {"fewer balls readied", [](ClientState& state) { --state.readied; }},
-      {"fewer resets", [](ClientState& state) { --state.resets; }},
-      {"fewer strokes", strokes(1)},
+  // A forged count is sent once; one that no honest client reaches is sent twice, as if the stream kept it. Each forged
+  // message also hits the six that the next honest one does, which must not count once a counter before or beside it
+  // is refused; the dismissals and over changes come after it, so theirs carries none.
+  struct Forgery {
+    std::string name;
+    Forge make;
+    int times = 1;
+    bool after_the_six = false;
+  };
+  std::vector<Forgery> forgeries = {
+      {"600 runs", set(&ClientState::runs, 600)},
+      {"eight runs more", add(&ClientState::runs, 8)},
       {"two billion runs", set(&ClientState::runs, 2'000'000'000)},
-      {"241 runs", set(&ClientState::runs, 241)},
-      {"25 wides", set(&ClientState::wides, 25)},
-      {"37 strokes", strokes(37)},
+      {"fewer runs", set(&ClientState::runs, 0)},
+      {"60 wides", set(&ClientState::wides, 60)},
+      {"90 strokes", strokes(90)},
+      {"fewer strokes", strokes(0)},
+      {"fewer singles", set(&ClientState::singles, 0)},
+      {"fewer balls readied", set(&ClientState::readied, 0)},
+      {"fewer resets", set(&ClientState::resets, 0)},
+      {"three bowled", score_value(ScoreRecord::kBowled, 3), 1, true},
+      {"two caught by the bowler", score_value(ScoreRecord::kBowlerCatches, 2), 1, true},
+      {"90 caught by a fielder", score_value(ScoreRecord::kFielderCatches, 90), 1, true},
+      {"two overs changed", score_value(ScoreRecord::kOversChanged, 2), 1, true},
+      {"11 bowled, kept", score_value(ScoreRecord::kBowled, 11), 2, true},
+      {"a third over changed of two, kept", score_value(ScoreRecord::kOversChanged, 3), 2, true},
+      {"11 wickets, kept", set(&ClientState::wickets, 11), 2},
+      {"a seventh ball in the over, kept", set(&ClientState::balls, 7), 2},
+      {"a third over of two, kept", set(&ClientState::overs, 3), 2},
+      {"a ball after the last over, kept", changed([](ClientState& state) {
+         state.overs = 2;
+         state.balls = 1;
+       }),
+       2},
   };
-  for (const auto& [name, counter] : kOnceADelivery)
-    impossibles.emplace_back(fmt::format("37 {}", name), set(counter, 37));
-  for (const auto& [impossible, make] : impossibles) {
-    ClientState state = six;
-    make(state);
-    client.Say(state.Message());
-    client.Say(state.Message());
-    client.game.Wait(1);
-    EXPECT_EQ(shown(), before) << impossible;
+  for (const auto& [name, counter] : kOnceADelivery) {
+    forgeries.push_back({fmt::format("90 {}", name), set(counter, 90)});
+    forgeries.push_back({fmt::format("two {} more", name), add(counter, 2)});
   }
 
-  client.state = six;
-  client.Tell();
-  EXPECT_EQ(client.game.TextOf("TotalScore_"), "11-0");
+  for (const auto& [forgery, make, times, after_the_six] : forgeries) {
+    const auto before = shown();
+    ClientState six = client.state;
+    six.runs += 6;
+    ++six.sixes;
+    for (int time = 0; time < times; ++time) client.Say(make(after_the_six ? client.state : six));
+    client.game.Wait(1);
+    EXPECT_EQ(shown(), before) << forgery;
 
-  // Every counter at the most that the match allows is taken, and acted on once.
-  ClientState most = client.state;
-  most.runs = 240;
-  most.wides = 24;
-  for (const auto& [name, counter] : kOnceADelivery) most.*counter = 36;
-  strokes(36)(most);
-  client.state = most;
+    // The client says once that it hit the six.
+    client.state = six;
+    client.Say(client.state.Message());
+    EXPECT_EQ(client.game.TextOf("TotalScore_"), fmt::format("{}-0", client.state.runs)) << forgery;
+    EXPECT_EQ(WagonWheelOf(client).size(), std::get<5>(before) + 1) << forgery;
+    client.game.Wait(1);
+  }
+}
+
+// The client may have sent the event's first message into a loss: the value it then keeps acts once, as a grown counter
+// does. And the client's word stands when it takes a count back: the count goes down, acting on nothing.
+TEST(Mirror, AJumpThatTheStreamKeepsActsOnceAndACountKeptBelowIsTakenDown) {
+  ScriptedClient client;
+  StartMatch(client, 2, 300);
+  const auto shown = [&client] {
+    int lines = 0;
+    SceneOf(client).ForEach<LineRenderer>([&lines](const LineRenderer&) { ++lines; });
+    return std::tuple(client.game.TextOf("TotalScore_"), client.game.TextOf("BowlerScoreText_"), lines);
+  };
+  client.state.runs = 8;
+  client.state.fours = 2;
+  client.Say(client.state.Message());
+  EXPECT_EQ(shown(), std::tuple("0-0", "0-0", 0));
   client.Tell();
-  EXPECT_EQ(client.game.TextOf("TotalScore_"), "240-0");
-  EXPECT_EQ(WagonWheelOf(client).size(), 8u);
+  EXPECT_EQ(shown(), std::tuple("8-0", "0-4", 1));
+  client.state.runs = 12;
+  client.state.fours = 3;
+  client.Tell();
+  EXPECT_EQ(shown(), std::tuple("12-0", "0-8", 2));
+
+  client.state.runs = 4;
+  client.state.fours = 1;
+  client.Say(client.state.Message());
+  EXPECT_EQ(shown(), std::tuple("12-0", "0-8", 2));
+  client.Tell();
+  EXPECT_EQ(shown(), std::tuple("4-0", "0-8", 2));
+  client.state.runs = 8;
+  client.state.fours = 2;
+  client.Tell();
+  EXPECT_EQ(shown(), std::tuple("8-0", "0-12", 3));
 }
 
 // How the client words a dismissal or a speed is its own affair.
