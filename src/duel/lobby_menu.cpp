@@ -42,7 +42,7 @@ void LobbyMenu::ShowPairingStatus() {
       status = "The network cannot be used. Is another game hosting on this device?";
       break;
     case PeerLink::State::NoAnswer:
-      status = "Nobody is hosting a match at that address.";
+      status = "The host did not answer.";
       break;
     case PeerLink::State::Refused:
       status = "That match already has its two players.";

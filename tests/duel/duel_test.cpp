@@ -390,7 +390,7 @@ TEST(TwoDevices, AThirdIsRefusedAndAWrongAddressGivesNoAnswer) {
   third.Press("BackBtn");
   OpenLobby(third);
   JoinAt(third, 9);
-  EXPECT_TRUE(third.StepUntil([&] { return third.Shows("Nobody is hosting"); }, 10));
+  EXPECT_TRUE(third.StepUntil([&] { return third.Shows("The host did not answer"); }, 10));
 }
 
 TEST(TwoDevices, WhatDoesNotFitTheMatchIsDroppedAndTheBattersFiguresAreAdopted) {

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "platform/net/peer_link.h"
 #include "support/loopback.h"
@@ -41,23 +42,32 @@ struct TwoLinks {
   // Answers whether they are paired within the time that a caller waits.
   bool Pair() {
     host_link.emplace(host, kLobbyPort);
+    return Call();
+  }
+
+  // The guest calls the host that is there already. Answers whether they are paired within so many seconds.
+  bool Call(double seconds = PeerLink::kSecondsToAnswer) {
     guest_link.emplace(guest, LoopbackAddress(kHostDevice), kLobbyPort);
-    for (int frame = 0; frame < PeerLink::kSecondsToAnswer * 60 && !paired(); ++frame) Run(kFrameSeconds);
+    for (int frame = 0; frame < seconds * 60 && !paired(); ++frame) Run(kFrameSeconds);
     return paired();
   }
 
   bool paired() const {
-    return host_link->state() == PeerLink::State::Paired && guest_link->state() == PeerLink::State::Paired;
+    return host_link && guest_link && host_link->state() == PeerLink::State::Paired &&
+           guest_link->state() == PeerLink::State::Paired;
   }
 
-  // The two devices' frames take turns, half a frame apart, as on two machines.
+  // The two devices' frames take turns, half a frame apart, as on two machines; a device without a link only waits.
   void Run(double seconds) {
     bool hosts_turn = true;
     frames.Run(seconds, kFrameSeconds / 2, [&] {
       Engine& engine = hosts_turn ? host : guest;
+      std::optional<PeerLink>& link = hosts_turn ? host_link : guest_link;
       std::vector<std::string>& heard = hosts_turn ? heard_by_host : heard_by_guest;
       engine.Advance(static_cast<float>(kFrameSeconds));
-      for (std::string& message : (hosts_turn ? host_link : guest_link)->Poll()) heard.push_back(std::move(message));
+      if (link) {
+        for (std::string& message : link->Poll()) heard.push_back(std::move(message));
+      }
       hosts_turn = !hosts_turn;
     });
   }
@@ -173,23 +183,62 @@ TEST(PeerLink, ACallerIsAnsweredWhileStrangersFloodTheHost) {
   EXPECT_TRUE(devices.Pair());
 }
 
-// A device that keeps to no limit: it hosts, welcomes its caller as the link's host does, and then sends one message
-// longer than any that the link takes.
-class OversizedHost {
+// Strangers who send a copy of a real call again and again, from each of more ports than the host has places every
+// two seconds as a caller would: none of them answers the host's answer, and none keeps a real caller out.
+TEST(PeerLink, CopiedCallsAtACallersPaceKeepNoCallerOut) {
+  constexpr int kPorts = 100;
+  const std::string call = RecordedCall();
+  ASSERT_FALSE(call.empty());
+  TwoLinks devices;
+  devices.host_link.emplace(devices.host, kLobbyPort);
+  UdpFlood strangers({.to = LoopbackAddress(kHostDevice),
+                      .port = kLobbyPort,
+                      .from = std::vector<std::string>(kPorts, LoopbackAddress(kFirstStranger)),
+                      .rate = kPorts / 2.0,
+                      .payload = call,
+                      .seconds = 30});
+  devices.Run(3);
+  EXPECT_TRUE(devices.Call());
+}
+
+// While the host is shut to a flood of calls, a sample of them still reaches it, so that it opens soon after the flood
+// has gone: a caller who calls as the flood ends is answered at the first or second resend of its call.
+TEST(PeerLink, ACallerIsAnsweredSoonAfterAFloodOfCallsHasGone) {
+  constexpr double kSecondsOfFlood = 3, kLongestWait = 2.5;
+  const std::string call = RecordedCall();
+  ASSERT_FALSE(call.empty());
+  TwoLinks devices;
+  devices.host_link.emplace(devices.host, kLobbyPort);
+  FloodOptions options = FastestFlood(LoopbackAddress(kHostDevice), kLobbyPort, kFirstStranger, 0, kSecondsOfFlood);
+  options.payload = call;
+  UdpFlood flood(options);
+  devices.Run(kSecondsOfFlood);
+  flood.Wait();
+  EXPECT_TRUE(devices.Call(kLongestWait));
+}
+
+// A device on ENet alone, which either hosts, welcoming its caller as the link's host does, or calls the host. It can
+// go without a word, as a device does that is switched off.
+class BareDevice {
  public:
-  OversizedHost() {
-    ENetAddress local{.port = kLobbyPort};
-    enet_address_set_host_ip(&local, LoopbackAddress(kHostDevice).c_str());
+  explicit BareDevice(bool hosts) {
+    ENetAddress local{.port = static_cast<enet_uint16>(hosts ? kLobbyPort : 0)};
+    enet_address_set_host_ip(&local, LoopbackAddress(hosts ? kHostDevice : kGuestDevice).c_str());
     host_ = enet_host_create(&local, 1, 1, 0, 0);
+    if (hosts) return;
+    ENetAddress host{.port = kLobbyPort};
+    enet_address_set_host_ip(&host, LoopbackAddress(kHostDevice).c_str());
+    partner_ = enet_host_connect(host_, &host, 1, kLinkProtocol);
   }
-  ~OversizedHost() { enet_host_destroy(host_); }
+  ~BareDevice() { enet_host_destroy(host_); }
+
+  int port() const { return host_->address.port; }
 
   // Answers what the last call to ENet found.
   ENetEventType Serve() {
     ENetEvent event;
     if (enet_host_service(host_, &event, 0) <= 0) return ENET_EVENT_TYPE_NONE;
-    partner_ = event.peer;
-    if (event.type == ENET_EVENT_TYPE_CONNECT) Send(std::string());
+    if (event.type == ENET_EVENT_TYPE_CONNECT && !std::exchange(partner_, event.peer)) Send(std::string());
     if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
     return event.type;
   }
@@ -200,12 +249,59 @@ class OversizedHost {
   }
 
  private:
+  static constexpr enet_uint32 kLinkProtocol = 0x57434b31;
   ENetHost* host_;
   ENetPeer* partner_ = nullptr;
 };
 
+// A device gone without a word, whose address and port a stranger then sends junk from: the other device shows the
+// loss once the link's patience is over, as it does when it hears nothing.
+TEST(PeerLink, JunkFromTheAddressOfALostDeviceHidesNoLoss) {
+  for (const bool lost_device_hosted : {true, false}) {
+    SCOPED_TRACE(lost_device_hosted ? "the host was lost" : "the guest was lost");
+    std::optional<BareDevice> other(std::in_place, lost_device_hosted);
+    Engine engine{{.address = LoopbackAddress(lost_device_hosted ? kGuestDevice : kHostDevice)}};
+    std::optional<PeerLink> link;
+    if (lost_device_hosted) {
+      link.emplace(engine, LoopbackAddress(kHostDevice), kLobbyPort);
+    } else {
+      link.emplace(engine, kLobbyPort);
+    }
+    PacedFrames frames;
+    const auto run = [&](double seconds) {
+      frames.Run(seconds, kFrameSeconds, [&] {
+        engine.Advance(static_cast<float>(kFrameSeconds));
+        link->Poll();
+        if (other) other->Serve();
+      });
+    };
+    run(1);
+    ASSERT_EQ(link->state(), PeerLink::State::Paired);
+
+    const int lost_port = other->port();
+    other.reset();
+    UdpFlood junk({.to = engine.setup().address,
+                   .port = lost_device_hosted ? link->port() : kLobbyPort,
+                   .from = {LoopbackAddress(lost_device_hosted ? kHostDevice : kGuestDevice)},
+                   .from_port = lost_port,
+                   .rate = 2000,
+                   .seconds = PeerLink::kSecondsOfSilence + 3});
+    run(PeerLink::kSecondsOfSilence + 1);
+    EXPECT_EQ(link->state(), PeerLink::State::Lost);
+  }
+}
+
+// What ENet sends of its own accord, with no message to carry, keeps the link alive past its patience.
+TEST(PeerLink, TwoDevicesThatSayNothingStayPaired) {
+  TwoLinks devices;
+  ASSERT_TRUE(devices.Pair());
+  devices.Run(PeerLink::kSecondsOfSilence + 2);
+  EXPECT_TRUE(devices.paired());
+}
+
 TEST(PeerLink, AMessageLongerThanTheLinkTakesEndsItAndTheLogSaysWhy) {
-  OversizedHost other;
+  // It keeps to no limit.
+  BareDevice other(/*hosts=*/true);
   Engine guest{{.address = LoopbackAddress(kGuestDevice)}};
   PeerLink link(guest, LoopbackAddress(kHostDevice), kLobbyPort);
   bool told = false;

@@ -35,10 +35,10 @@ void RequireLoopback(const std::string& address) {
   if (!address.starts_with("127.")) throw std::invalid_argument(fmt::format("not a loopback address: {}", address));
 }
 
-int BoundSocket(const std::string& address) {
+int BoundSocket(const std::string& address, int port) {
   RequireLoopback(address);
   const int socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-  const sockaddr_in local = SocketAddress(address, 0);
+  const sockaddr_in local = SocketAddress(address, port);
   if (socket < 0 || bind(socket, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
     const std::error_code error(errno, std::system_category());
     if (socket >= 0) close(socket);
@@ -66,7 +66,7 @@ UdpFlood::UdpFlood(FloodOptions options) : options_(std::move(options)) {
   options_.size = std::min(options_.size, kLargestDatagram);
   if (options_.payload.size() < options_.size) options_.payload.resize(options_.size, 'x');
   try {
-    for (const std::string& source : options_.from) sockets_.push_back(BoundSocket(source));
+    for (const std::string& source : options_.from) sockets_.push_back(BoundSocket(source, options_.from_port));
   } catch (...) {
     for (const int socket : sockets_) close(socket);
     throw;

@@ -15,6 +15,7 @@ struct FloodOptions {
   std::string to;  // Dotted IPv4 of the game under test.
   int port = 0;
   std::vector<std::string> from;  // One bound socket for each source address; loopback only.
+  int from_port = 0;              // Of every source; 0 for one of the kernel's choosing.
   // Datagrams a second from all the sources together, spread evenly over them; 0 sends as fast as sendmmsg goes.
   double rate = 0;
   std::string payload = "noise";

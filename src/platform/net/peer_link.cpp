@@ -2,10 +2,13 @@
 
 #include <enet/enet.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <span>
+#include <utility>
 
+#include "platform/net/call_door.h"
 #include "platform/net/socket_filters.h"
 #include "platform/scene/engine.h"
 
@@ -14,20 +17,19 @@ namespace {
 
 // Sent with the call, so that other programs and other versions of the messages are turned away.
 constexpr enet_uint32 kLinkProtocol = 0x57434b31;
-// The spare places are there to tell further callers that they are refused.
-constexpr int kHostPlaces = 4;
+// The spare places tell further callers that they are refused, and are enough that calls from many strangers' ports
+// at a caller's pace do not take a real caller's place before it has answered.
+constexpr int kHostPlaces = 64;
 constexpr std::size_t kLongestLinkMessage = 8192;
 constexpr int kMostEventsInAPoll = 256;
 // ENet notices silence only when a resend falls due, which may be late; its own limit is put out of the way.
 constexpr enet_uint32 kEnetPatience = 30'000;
-// A caller sends a datagram or two a frame; more than this in one poll is a flood that only the calls' shape has let
-// past the kernel, and it would crowd the partner out as any flood would.
-constexpr enet_uint32 kMostDatagramsInAPoll = 128;
-// For so long after such a flood the kernel turns calls away too, and for twice as long each time that the flood is
-// still there when calls are let in again, up to a limit. A real caller's call comes again, and is answered once the
-// flood has gone.
-constexpr double kSecondsShutToCalls = 2;
-constexpr double kLongestShutToCalls = 30;
+// A caller that has not answered the host's answer by then never will: the host answers again after half a second and
+// after a second more, should either be lost.
+constexpr double kSecondsToAnswerTheHost = 2;
+// While the door is shut, so many calls are let through for each one that reaches the host, so that it hears the
+// flood end.
+constexpr std::uint32_t kOneCallIn = 256;
 
 std::string DottedAddress(const ENetAddress& address) {
   char text[16] = "";
@@ -36,6 +38,17 @@ std::string DottedAddress(const ENetAddress& address) {
 }
 
 PeerEndpoint PeerEndpointOf(const ENetAddress& address) { return {ENET_NET_TO_HOST_32(address.host), address.port}; }
+
+bool SameEndpoint(const ENetAddress& one, const ENetAddress& other) {
+  return one.host == other.host && one.port == other.port;
+}
+
+// The tag that ENet gives each call, and by which it knows a copy of one.
+enet_uint32 ConnectIdOf(std::span<const enet_uint8> call) {
+  ENetProtocolConnect connect;
+  std::memcpy(&connect, call.data() + sizeof(ENetProtocolHeader), sizeof connect);
+  return connect.connectID;
+}
 
 // The length of the longest message whose fragments a datagram of the link carries; 0 if it carries none.
 std::size_t LongestMessageIn(std::span<const enet_uint8> datagram) {
@@ -79,15 +92,21 @@ std::size_t LongestMessageIn(std::span<const enet_uint8> datagram) {
 }  // namespace
 
 struct PeerLink::Connection {
-  Connection(ENetHost* host, bool hosts) : host(host), hosts(hosts) { host->intercept = &Connection::Intercept; }
+  // ENet's host carries nothing of ours, so each of its places carries the link, for `Intercept`.
+  Connection(ENetHost* host, bool hosts) : host(host), hosts(hosts), taken_at(host->peerCount, kFree) {
+    host->intercept = &Connection::Intercept;
+    for (ENetPeer& peer : places()) peer.data = this;
+  }
   ~Connection() {
     if (partner) enet_peer_disconnect_now(partner, 0);
     enet_host_destroy(host);
   }
 
+  std::span<ENetPeer> places() const { return {host->peers, host->peerCount}; }
+
   // Whether the device that has just connected is, or becomes, the partner.
   bool Admit(const ENetEvent& event) {
-    if (!partner && event.data == kLinkProtocol) Choose(event.peer);
+    if (!partner && event.data == kLinkProtocol) partner = event.peer;
     if (event.peer != partner) {
       enet_peer_disconnect(event.peer, 0);
       return false;
@@ -96,89 +115,147 @@ struct PeerLink::Connection {
     return true;
   }
 
-  // The partner carries its link, for `Intercept`.
-  void Choose(ENetPeer* peer) {
-    partner = peer;
-    if (partner) partner->data = this;
-  }
-
   void Send(std::string_view message) {
     ENetPacket* packet = enet_packet_create(message.data(), message.size(), ENET_PACKET_FLAG_RELIABLE);
     if (enet_peer_send(partner, 0, packet) != 0) enet_packet_destroy(packet);
     enet_host_flush(host);
   }
 
-  // Only the devices that ENet knows, and a host's new callers, get past the kernel; should the filter not attach,
-  // ENet sorts out the strangers' datagrams itself, a few hundred in each frame.
-  void KeepOutStrangers(double now) {
-    WatchForFloodsOfCalls(now);
-    const bool shut = now < shut_to_calls_until;
+  // After each poll. Only the devices that ENet knows, and a host's new callers, get past the kernel; should the
+  // filter not attach, ENet sorts out the strangers' datagrams itself, a few hundred in each frame.
+  void KeepOutStrangers() {
+    NoteLife();
+    NotePlacesTaken();
+    const bool was_open = door.open();
+    if (hosts) door.Hear(now, std::exchange(calls_heard, 0));
+    // The places that a flood took are given up.
+    if (was_open && !door.open()) ForgetAllButPartner();
+    for (ENetPeer& peer : places()) {
+      if (Dismissable(peer) && now - taken_at[Index(peer)] > kSecondsToAnswerTheHost) enet_peer_reset(&peer);
+    }
+    NotePlacesTaken();
     std::vector<PeerEndpoint> peers;
-    for (const ENetPeer& peer : std::span(host->peers, host->peerCount)) {
-      if (peer.state != ENET_PEER_STATE_DISCONNECTED && (!shut || &peer == partner))
+    for (const ENetPeer& peer : places()) {
+      if (peer.state != ENET_PEER_STATE_DISCONNECTED && (door.open() || &peer == partner))
         peers.push_back(PeerEndpointOf(peer.address));
     }
-    const bool takes_calls = hosts && !shut;
-    if (filtered && peers == admitted && takes_calls == took_calls) return;
-    admitted = std::move(peers);
-    took_calls = takes_calls;
-    filtered =
-        AdmitOnlyPeersAndCalls(host->socket, admitted, takes_calls ? std::optional(kLinkProtocol) : std::nullopt);
+    Filter(std::move(peers));
   }
 
-  // After a flood of calls only the partner gets in for a while, and the places that the flood took are given up.
-  void WatchForFloodsOfCalls(double now) {
-    const enet_uint32 received =
-        host->totalReceivedPackets - std::exchange(received_before, host->totalReceivedPackets);
-    if (received <= kMostDatagramsInAPoll) {
-      if (took_calls) shut_for = 0;
-      return;
-    }
-    // What reached the socket before it was shut is still read for a poll or two, and is the same flood.
-    if (took_calls) {
-      shut_for = shut_for > 0 ? std::min(2 * shut_for, kLongestShutToCalls) : kSecondsShutToCalls;
-      shut_to_calls_until = now + shut_for;
-    }
-    ForgetAllButPartner();
+  void Filter(std::vector<PeerEndpoint> peers) {
+    std::optional<CallsAdmitted> calls;
+    if (hosts) calls = CallsAdmitted{kLinkProtocol, door.open() ? 1 : kOneCallIn};
+    if (filtered && peers == admitted && calls_admitted == calls) return;
+    admitted = std::move(peers);
+    calls_admitted = calls;
+    filtered = AdmitOnlyPeersAndCalls(host->socket, admitted, calls);
   }
 
   void ForgetAllButPartner() {
-    for (ENetPeer& peer : std::span(host->peers, host->peerCount)) {
+    for (ENetPeer& peer : places()) {
       if (&peer != partner && peer.state != ENET_PEER_STATE_DISCONNECTED) enet_peer_reset(&peer);
     }
   }
 
-  // Sees every datagram before ENet does. ENet would refuse, unacknowledged, each fragment of a message longer than
-  // the link takes, and all that follows it would wait for ever; the link notes it instead, and ends.
-  static int ENET_CALLBACK Intercept(ENetHost* host, ENetEvent*) {
-    const ENetAddress& from = host->receivedAddress;
-    for (const ENetPeer& peer : std::span(host->peers, host->peerCount)) {
-      if (peer.data && peer.address.host == from.host && peer.address.port == from.port) {
-        return static_cast<Connection*>(peer.data)->HearPartner({host->receivedData, host->receivedDataLength});
+  std::size_t Index(const ENetPeer& peer) const { return static_cast<std::size_t>(&peer - host->peers); }
+
+  // A place that a caller holds, but that no device of the link needs: the caller has not yet answered the host's
+  // answer, or has been refused.
+  bool Dismissable(const ENetPeer& peer) const {
+    return &peer != partner && peer.state != ENET_PEER_STATE_DISCONNECTED &&
+           peer.state != ENET_PEER_STATE_CONNECTION_SUCCEEDED && peer.state != ENET_PEER_STATE_CONNECTED;
+  }
+
+  void NotePlacesTaken() {
+    for (ENetPeer& peer : places()) {
+      double& taken = taken_at[Index(peer)];
+      if (peer.state == ENET_PEER_STATE_DISCONNECTED) {
+        taken = kFree;
+      } else if (taken == kFree) {
+        taken = now;
       }
     }
+  }
+
+  // When every place is taken, the call takes the place of the caller that has waited longest; but a copy of a call
+  // that ENet has already answered takes none.
+  void MakeRoomFor(std::span<const enet_uint8> call) {
+    const ENetAddress& from = host->receivedAddress;
+    const enet_uint32 connect_id = ConnectIdOf(call);
+    ENetPeer* longest_waiting = nullptr;
+    for (ENetPeer& peer : places()) {
+      if (peer.state == ENET_PEER_STATE_DISCONNECTED) return;
+      if (SameEndpoint(peer.address, from) && peer.connectID == connect_id) return;
+      if (Dismissable(peer) && (!longest_waiting || taken_at[Index(peer)] < taken_at[Index(*longest_waiting)]))
+        longest_waiting = &peer;
+    }
+    if (longest_waiting) enet_peer_reset(longest_waiting);
+  }
+
+  // The caller's answer to ENet's answer gets past the kernel, however soon it comes.
+  void AdmitAtOnce(const ENetAddress& caller) {
+    const PeerEndpoint endpoint = PeerEndpointOf(caller);
+    if (std::ranges::find(admitted, endpoint) != admitted.end()) return;
+    std::vector<PeerEndpoint> peers = admitted;
+    peers.push_back(endpoint);
+    Filter(std::move(peers));
+  }
+
+  // Sees every datagram before ENet does. 1 if ENet is not to see it.
+  static int ENET_CALLBACK Intercept(ENetHost* host, ENetEvent*) {
+    return static_cast<Connection*>(host->peers[0].data)->Hear({host->receivedData, host->receivedDataLength});
+  }
+
+  int Hear(std::span<const enet_uint8> datagram) {
+    NoteLife();
+    NotePlacesTaken();
+    const ENetAddress& from = host->receivedAddress;
+    if (partner && SameEndpoint(partner->address, from)) return HearPartner(datagram);
+    if (!hosts || !IsCall(datagram, kLinkProtocol)) return 0;
+    // Calls past the most that a poll takes, and the sample that gets through while the door is shut, are counted but
+    // never answered.
+    if (++calls_heard > CallDoor::kMostCallsInAPoll || !door.open()) return 1;
+    MakeRoomFor(datagram);
+    AdmitAtOnce(from);
     return 0;
   }
 
-  // 1 if ENet is not to see the datagram.
+  // ENet would refuse, unacknowledged, each fragment of a message longer than the link takes, and all that follows it
+  // would wait for ever; the link notes it instead, and ends.
   int HearPartner(std::span<const enet_uint8> datagram) {
-    heard = true;
     const std::size_t longest = LongestMessageIn(datagram);
-    if (longest <= kLongestLinkMessage) return 0;
-    oversized = std::max(oversized, longest);
-    return 1;
+    if (longest > kLongestLinkMessage) {
+      oversized = std::max(oversized, longest);
+      return 1;
+    }
+    partner_total = partner->incomingDataTotal;
+    partner_spoke = true;
+    return 0;
   }
+
+  // Only a datagram that ENet takes as the partner's is a sign of life, so that a stranger who borrows the partner's
+  // address hides no loss. ENet counts what it has taken from a peer once the datagram has passed its checks, and
+  // sets the count back only at the start of a service, before it reads any; so this is asked before the next
+  // datagram, or once the service is over.
+  void NoteLife() {
+    if (std::exchange(partner_spoke, false) && partner && partner->incomingDataTotal > partner_total) heard = true;
+  }
+
+  static constexpr double kFree = -1;
 
   ENetHost* host;
   const bool hosts;  // Rather than calls.
   ENetPeer* partner = nullptr;
+  double now = 0;                // The link's time, in seconds, as the poll began.
+  std::vector<double> taken_at;  // When each place was taken, or `kFree`.
+  CallDoor door;
+  int calls_heard = 0;  // Since the last poll.
   std::vector<PeerEndpoint> admitted;
+  std::optional<CallsAdmitted> calls_admitted;
   bool filtered = false;
-  bool took_calls = false;
-  enet_uint32 received_before = 0;  // ENet's count of datagrams, as the last poll left it.
-  double shut_to_calls_until = 0;
-  double shut_for = 0;  // Seconds, the last time; 0 once calls have come at a caller's pace again.
-  bool heard = false;   // Since the last poll.
+  bool partner_spoke = false;     // The last datagram came from the partner's endpoint,
+  enet_uint32 partner_total = 0;  // and ENet had taken so many bytes from the partner before it.
+  bool heard = false;             // Since the last poll.
   double last_heard = 0;
   std::size_t oversized = 0;  // The longest message refused, in bytes.
 };
@@ -194,8 +271,9 @@ PeerLink::PeerLink(Engine& engine, const std::string& address, int port)
   ENetAddress host{.port = static_cast<enet_uint16>(port)};
   if (enet_address_set_host_ip(&host, address.c_str()) == 0) {
     SetClock();
-    connection_->Choose(enet_host_connect(connection_->host, &host, 1, kLinkProtocol));
-    connection_->KeepOutStrangers(engine_.real_time());
+    connection_->partner = enet_host_connect(connection_->host, &host, 1, kLinkProtocol);
+    connection_->now = engine_.real_time();
+    connection_->KeepOutStrangers();
   }
   if (!connection_->partner) state_ = State::NoAnswer;
 }
@@ -218,7 +296,8 @@ void PeerLink::Open(int port, int peers) {
   host->maximumPacketSize = kLongestLinkMessage;
   host->maximumWaitingData = kLongestLinkMessage * kMostEventsInAPoll;
   connection_ = std::make_unique<Connection>(host, peers > 1);
-  connection_->KeepOutStrangers(engine_.real_time());
+  connection_->now = engine_.real_time();
+  connection_->KeepOutStrangers();
   if (!connection_->filtered) engine_.log().Warning("strangers' datagrams to port {} are not kept out", port);
 }
 
@@ -236,10 +315,13 @@ void PeerLink::Send(std::string_view message) {
 std::vector<std::string> PeerLink::Poll() {
   std::vector<std::string> messages;
   if (!connection_) return messages;
+  connection_->now = engine_.real_time();
   ENetEvent event;
   for (int i = 0; i < kMostEventsInAPoll && (state_ == State::Waiting || state_ == State::Paired); ++i) {
     SetClock();
-    if (enet_host_service(connection_->host, &event, 0) <= 0) break;
+    const int serviced = enet_host_service(connection_->host, &event, 0);
+    connection_->NoteLife();
+    if (serviced <= 0) break;
     const bool from_partner = event.peer == connection_->partner;
     if (event.type == ENET_EVENT_TYPE_CONNECT) {
       // A refused caller is connected for a moment too, so the host welcomes its partner with an empty message.
@@ -257,7 +339,7 @@ std::vector<std::string> PeerLink::Poll() {
       state_ = state_ == State::Paired ? State::Lost : State::Refused;
     }
   }
-  connection_->KeepOutStrangers(engine_.real_time());
+  connection_->KeepOutStrangers();
   EndIfOversized();
   GiveUpIfSilent();
   return messages;
@@ -279,7 +361,8 @@ void PeerLink::EndIfOversized() {
   state_ = State::Lost;
 }
 
-// Any datagram is a sign of life: a few lost in a row can put the next acknowledgement off for many seconds.
+// Any datagram of the partner's is a sign of life: a few lost in a row can put the next acknowledgement off for many
+// seconds.
 void PeerLink::GiveUpIfSilent() {
   if (!connection_->partner) return;
   const double now = engine_.real_time();

@@ -18,7 +18,7 @@ class PeerLink {
     Waiting,  // For a caller, or for the host's answer.
     Paired,
     NoPort,    // The port could not be opened.
-    NoAnswer,  // Nobody is hosting at that address.
+    NoAnswer,  // The host did not answer.
     Refused,   // The host has a partner already.
     Lost,      // The other device has left, or has gone silent.
   };

@@ -1,8 +1,10 @@
 #include "platform/net/socket_filters.h"
 
+#include <arpa/inet.h>
 #include <linux/filter.h>
 #include <sys/socket.h>
 
+#include <cstring>
 #include <vector>
 
 namespace wickora {
@@ -15,14 +17,16 @@ constexpr std::uint32_t kUdpLength = 4;
 constexpr std::uint32_t kUdpHeader = 8;
 
 // A call is a lone connect command of 52 bytes, acknowledged, whose last word is the caller's protocol.
-constexpr std::uint32_t kCallLength = kUdpHeader + 52;
-constexpr std::uint32_t kCallCommand = kUdpHeader + 4;
+constexpr std::uint32_t kCallLength = 52;
+constexpr std::uint32_t kCallCommand = 4;
 constexpr std::uint32_t kConnectAcknowledged = 0x82;
-constexpr std::uint32_t kCallProtocol = kUdpHeader + 48;
+constexpr std::uint32_t kCallProtocol = 48;
+constexpr std::uint32_t kRandomWord = static_cast<std::uint32_t>(SKF_AD_OFF) + SKF_AD_RANDOM;
 
 constexpr std::uint32_t kKeepWhole = 0xffff'ffff;
 
 sock_filter LoadLength() { return BPF_STMT(BPF_LD | BPF_W | BPF_LEN, 0); }
+sock_filter And(std::uint32_t mask) { return BPF_STMT(BPF_ALU | BPF_AND | BPF_K, mask); }
 sock_filter Load(std::uint16_t size, std::uint32_t offset) { return BPF_STMT(BPF_LD | size | BPF_ABS, offset); }
 sock_filter Return(std::uint32_t bytes) { return BPF_STMT(BPF_RET | BPF_K, bytes); }
 // Goes on if the loaded value is `value`, and otherwise skips the next `skip`.
@@ -45,20 +49,32 @@ void AdmitPeer(std::vector<sock_filter>& program, const PeerEndpoint& peer) {
                                  UnlessEqual(peer.port, 1), Return(kKeepWhole)});
 }
 
-void AdmitCalls(std::vector<sock_filter>& program, std::uint32_t protocol) {
-  program.insert(program.end(), {Load(BPF_H, kUdpLength), UnlessEqual(kCallLength, 5), Load(BPF_B, kCallCommand),
-                                 UnlessEqual(kConnectAcknowledged, 3), Load(BPF_W, kCallProtocol),
-                                 UnlessEqual(protocol, 1), Return(kKeepWhole)});
+void AdmitCalls(std::vector<sock_filter>& program, const CallsAdmitted& calls) {
+  std::vector<sock_filter> draw;
+  if (calls.one_in > 1) draw = {Load(BPF_W, kRandomWord), And(calls.one_in - 1), UnlessEqual(0, 1)};
+  const auto past = [&](std::size_t skip) { return static_cast<std::uint8_t>(skip + draw.size()); };
+  program.insert(program.end(), {Load(BPF_H, kUdpLength), UnlessEqual(kUdpHeader + kCallLength, past(5)),
+                                 Load(BPF_B, kUdpHeader + kCallCommand), UnlessEqual(kConnectAcknowledged, past(3)),
+                                 Load(BPF_W, kUdpHeader + kCallProtocol), UnlessEqual(calls.protocol, past(1))});
+  program.insert(program.end(), draw.begin(), draw.end());
+  program.push_back(Return(kKeepWhole));
 }
 
 }  // namespace
 
-bool AdmitOnlyPeersAndCalls(int socket, std::span<const PeerEndpoint> peers, std::optional<std::uint32_t> protocol) {
+bool AdmitOnlyPeersAndCalls(int socket, std::span<const PeerEndpoint> peers, std::optional<CallsAdmitted> calls) {
   std::vector<sock_filter> program;
   for (const PeerEndpoint& peer : peers) AdmitPeer(program, peer);
-  if (protocol) AdmitCalls(program, *protocol);
+  if (calls) AdmitCalls(program, *calls);
   program.push_back(Return(0));
   return Attach(socket, program);
+}
+
+bool IsCall(std::span<const std::uint8_t> datagram, std::uint32_t protocol) {
+  if (datagram.size() != kCallLength || datagram[kCallCommand] != kConnectAcknowledged) return false;
+  std::uint32_t carried;
+  std::memcpy(&carried, datagram.data() + kCallProtocol, sizeof carried);
+  return ntohl(carried) == protocol;
 }
 
 bool DropDatagramsLongerThan(int socket, std::size_t longest) {
