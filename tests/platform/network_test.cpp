@@ -85,29 +85,33 @@ TEST(DatagramQueue, ALoudSenderPushesOutOnlyItsOwn) {
   EXPECT_EQ(heard.front(), "p36");
 }
 
-// Strangers number `senders`, and each sends `rounds` datagrams of `bytes`, all before or all after one call.
+// Strangers number `senders`, and each sends `rounds` datagrams of `bytes`; the call comes after `before` of them. Into
+// a queue already full of one-datagram senders a call is the newest of equals and gives way, so every crowd here
+// leaves it room.
 struct Crowd {
   int senders, rounds;
   std::size_t bytes;
-  bool call_first;
+  int before;
+  std::string call = "SC";
 };
 
 TEST(DatagramQueue, AQuietCallKeepsItsPlaceHoweverManyStrangersSend) {
   for (const Crowd& crowd :
-       {Crowd{2000, 1, 5, true}, Crowd{200, 20, 5, false}, Crowd{200, 20, 5, true}, Crowd{200, 2, 65'507, false}}) {
+       {Crowd{2000, 1, 5, 0}, Crowd{200, 20, 5, 4000}, Crowd{200, 20, 5, 0}, Crowd{200, 2, 65'507, 400},
+        Crowd{2000, 1, 0, 0}, Crowd{2000, 1, 0, 1000, "Successfull"}}) {
     DatagramQueue queue;
-    const auto flood = [&] {
-      for (int round = 0; round < crowd.rounds; ++round) {
-        for (int sender = 0; sender < crowd.senders; ++sender)
-          queue.Push({fmt::format("10.0.{}.{}", sender / 250, 1 + sender % 250), std::string(crowd.bytes, 'x')});
+    int sent = 0;
+    for (int round = 0; round < crowd.rounds; ++round) {
+      for (int sender = 0; sender < crowd.senders; ++sender) {
+        if (sent++ == crowd.before) queue.Push({"1.0.0.1", crowd.call});  // Before every stranger by address.
+        queue.Push({fmt::format("10.0.{}.{}", sender / 250, 1 + sender % 250), std::string(crowd.bytes, 'x')});
       }
-    };
-    if (!crowd.call_first) flood();
-    queue.Push({"1.0.0.1", "SC"});  // Before every stranger in the order of addresses.
-    if (crowd.call_first) flood();
+    }
+    if (sent == crowd.before) queue.Push({"1.0.0.1", crowd.call});
     int calls = 0;
-    while (const auto datagram = queue.Pop()) calls += datagram->payload == "SC";
-    EXPECT_EQ(calls, 1) << crowd.senders << " strangers, " << crowd.rounds << " rounds of " << crowd.bytes << " bytes";
+    while (const auto datagram = queue.Pop()) calls += datagram->payload == crowd.call;
+    EXPECT_EQ(calls, 1) << crowd.senders << " strangers, " << crowd.rounds << " rounds of " << crowd.bytes
+                        << " bytes, \"" << crowd.call << "\" after " << crowd.before;
   }
 }
 
