@@ -10,6 +10,12 @@ namespace {
 
 constexpr int kPort = 9000;
 
+std::vector<std::string> Payloads(const std::vector<Datagram>& datagrams) {
+  std::vector<std::string> payloads;
+  for (const Datagram& datagram : datagrams) payloads.push_back(datagram.payload);
+  return payloads;
+}
+
 class NetworkTest : public testing::Test {
  protected:
   Engine engine_{{.address = LoopbackAddress(1)}};
@@ -23,24 +29,26 @@ TEST_F(NetworkTest, ListenersOnOnePortEachHearOthersButNeverThisDevice) {
   peer_.Send("");
   peer_.Send("hello");
   for (UdpListener* listener : {first.get(), second.get()}) {
-    EXPECT_EQ(listener->Take().value().sender, peer_.address());
-    EXPECT_EQ(listener->Take().value().payload, "hello");
-    EXPECT_FALSE(listener->Take());
+    const std::vector<Datagram> heard = listener->TakeWaiting();
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].sender, peer_.address());
+    EXPECT_EQ(heard[1].payload, "hello");
   }
 }
 
 TEST_F(NetworkTest, AFloodPushesOutTheOldest) {
   const auto listener = network_.Listen(kPort);
   for (int i = 0; i < 100; ++i) peer_.Send(std::to_string(i));
-  EXPECT_EQ(listener->Take().value().payload, std::to_string(100 - UdpListener::kQueueLength));
+  EXPECT_EQ(listener->TakeWaiting().at(0).payload, std::to_string(100 - UdpListener::kQueueLength));
 }
 
 TEST_F(NetworkTest, DatagramsLongerThanAnyMessageAreNotHeard) {
   const auto listener = network_.Listen(kPort);
   for (const std::size_t size : {UdpListener::kLongestDatagram + 1, std::size_t{65'507}, UdpListener::kLongestDatagram})
     peer_.Send(std::string(size, 'x'));
-  EXPECT_EQ(listener->Take().value().payload.size(), UdpListener::kLongestDatagram);
-  EXPECT_FALSE(listener->Take());
+  const std::vector<Datagram> heard = listener->TakeWaiting();
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].payload.size(), UdpListener::kLongestDatagram);
 }
 
 TEST_F(NetworkTest, OnceItsPeerIsKnownAListenerHearsOnlyThePeer) {
@@ -53,12 +61,45 @@ TEST_F(NetworkTest, OnceItsPeerIsKnownAListenerHearsOnlyThePeer) {
     stranger.Send("noise");
     if (i % 10 == 0) peer_.Send(std::to_string(i));
   }
-  EXPECT_EQ(listener->Take().value().payload, "first");
-  for (int i = 0; i < 100; i += 10) EXPECT_EQ(listener->Take().value().payload, std::to_string(i));
-  EXPECT_FALSE(listener->Take());
+  std::vector<std::string> expected{"first"};
+  for (int i = 0; i < 100; i += 10) expected.push_back(std::to_string(i));
+  EXPECT_EQ(Payloads(listener->TakeWaiting()), expected);
   listener->SetPeer("");
   stranger.Send("after");
-  EXPECT_EQ(listener->Take().value().payload, "after");
+  EXPECT_EQ(Payloads(listener->TakeWaiting()), std::vector<std::string>{"after"});
+}
+
+// A listener that knows its peer ignores strangers; once all on a port do, the system keeps strangers out, counting
+// what they send as dropped before any listener could hear it.
+TEST_F(NetworkTest, TheSystemKeepsOutStrangersWhileEveryListenerOnThePortKnowsItsPeer) {
+  UdpPeer stranger(3, kPort), other_peer(4, kPort);
+  constexpr int kSent = 20;
+  // What a stranger's datagrams sent now come to: those that the system dropped, and those that `listener` hears.
+  const auto kept_out = [&](UdpListener* listener) {
+    const long drops_before = KernelDrops(LoopbackAddress(1), kPort);
+    for (int i = 0; i < kSent; ++i) stranger.Send("noise");
+    const long dropped = KernelDrops(LoopbackAddress(1), kPort) - drops_before;
+    if (listener) {
+      EXPECT_EQ(std::ranges::count(Payloads(listener->TakeWaiting()), "noise"), kSent - dropped);
+    }
+    return dropped;
+  };
+  const auto first = network_.Listen(kPort), second = network_.Listen(kPort);
+  first->SetPeer(peer_.address());
+  EXPECT_EQ(kept_out(second.get()), 0);
+  second->SetPeer(other_peer.address());
+  EXPECT_EQ(kept_out(nullptr), kSent);
+  peer_.Send("peer");
+  other_peer.Send("other");
+  EXPECT_EQ(Payloads(first->TakeWaiting()), std::vector<std::string>{"peer"});
+  EXPECT_EQ(Payloads(second->TakeWaiting()), std::vector<std::string>{"other"});
+
+  auto third = network_.Listen(kPort);
+  EXPECT_EQ(kept_out(third.get()), 0);
+  third.reset();
+  EXPECT_EQ(kept_out(nullptr), kSent);
+  first->SetPeer("");
+  EXPECT_EQ(kept_out(first.get()), 0);
 }
 
 // Senders "a", "b" and "c", in the order of a text: "a" sends "a0", then "a1" and so on.
@@ -146,7 +187,7 @@ TEST_F(NetworkTest, AFloodComesFromEachOfItsSourcesAndEndsByCountOrByTime) {
   paced.Wait();
   EXPECT_EQ(paced.sent(), 30u);
   std::map<std::string, int> heard;
-  while (const auto datagram = listener->Take()) ++heard[datagram->sender];
+  for (const Datagram& datagram : listener->TakeWaiting()) ++heard[datagram.sender];
   EXPECT_THAT(heard,
               testing::ElementsAre(testing::Pair(LoopbackAddress(10), 10), testing::Pair(LoopbackAddress(11), 10),
                                    testing::Pair(LoopbackAddress(12), 10)));
@@ -163,7 +204,7 @@ TEST_F(NetworkTest, AFloodComesFromEachOfItsSourcesAndEndsByCountOrByTime) {
 }
 
 TEST_F(NetworkTest, BadPortsAndAddressesAreReportedAndTheGameGoesOn) {
-  EXPECT_FALSE(network_.Listen(70000)->Take());
+  EXPECT_TRUE(network_.Listen(70000)->TakeWaiting().empty());
   EXPECT_EQ(engine_.log().errors(), 1);
   EXPECT_FALSE(network_.Send("not an address", kPort, "x"));
   EXPECT_TRUE(network_.Send(peer_.address(), kPort, "x"));
