@@ -156,6 +156,27 @@ TEST(DatagramQueue, AQuietCallKeepsItsPlaceHoweverManyStrangersSend) {
   }
 }
 
+// 20,000 empty datagrams a second from 2,000 addresses, a frame's worth at a time, and after each frame as many passed
+// over as a listener's Serve may: the queue never fills, so a call that comes amid the crowd is found.
+TEST(DatagramQueue, AListenerServedEachFrameFindsACallAmongACrowdOfAddresses) {
+  constexpr int kAddresses = 2000, kPerFrame = 20'000 / 60, kCallFrame = 30;
+  DatagramQueue queue;
+  int sent = 0, found_in_frame = -1;
+  for (int frame = 0; frame < 2 * kCallFrame && found_in_frame < 0; ++frame) {
+    for (int i = 0; i < kPerFrame; ++i) {
+      if (frame == kCallFrame && i == kPerFrame / 2) queue.Push({"1.0.0.1", "SC"});
+      const int stranger = sent++ % kAddresses;
+      queue.Push({fmt::format("10.0.{}.{}", stranger / 250, 1 + stranger % 250), ""});
+    }
+    for (std::size_t passed = 0; passed < UdpListener::kPassedOverAtMost; ++passed) {
+      const auto datagram = queue.Pop();
+      if (!datagram) break;
+      if (datagram->payload == "SC") found_in_frame = frame;
+    }
+  }
+  EXPECT_EQ(found_in_frame, kCallFrame);
+}
+
 TEST(DatagramQueue, AForgottenPeerLeavesNoMoreWaitingThanAnyoneMay) {
   DatagramQueue queue;
   queue.SetPeer("p");
