@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "driver/driver.h"
@@ -63,26 +61,6 @@ std::unique_ptr<UdpFlood> Flood(int port, std::size_t bytes) {
                                                  .seconds = 1.5 * kFrames / Driver::kFramesPerSecond + 2});
 }
 
-// What the system dropped because the game's socket on that port was full, from its table of UDP sockets.
-long KernelDrops(int port) {
-  std::ifstream table("/proc/net/udp");
-  std::string line;
-  std::getline(table, line);
-  const std::string local = fmt::format("{:08X}:{:04X}", 0x0100147F, port);  // 127.20.0.1, as the table writes it.
-  long drops = 0;
-  while (std::getline(table, line)) {
-    std::istringstream fields(line);
-    std::string slot, address, field;
-    fields >> slot >> address;
-    if (address != local) continue;
-    for (int skipped = 0; skipped < 10; ++skipped) fields >> field;
-    long socket_drops = 0;
-    fields >> socket_drops;
-    drops += socket_drops;
-  }
-  return drops;
-}
-
 void Report(benchmark::State& state, FrameTimes& times, const std::vector<UdpFlood*>& floods, double seconds) {
   state.counters["p50_ms"] = times.Percentile(0.5);
   state.counters["p99_ms"] = times.Percentile(0.99);
@@ -103,7 +81,7 @@ void ListenersServeAFrame(benchmark::State& state) {
   std::unique_ptr<UdpListener> listeners[] = {network.Listen(kClientPort), network.Listen(kClientPort),
                                               network.Listen(kCompanionPort)};
   for (const auto& listener : listeners) listener->SetPeer(kPeer);
-  const long drops_before = KernelDrops(kClientPort) + KernelDrops(kCompanionPort);
+  const long drops_before = KernelDrops(kGame, kClientPort) + KernelDrops(kGame, kCompanionPort);
   const auto client_flood = Flood(kClientPort, bytes), companion_flood = Flood(kCompanionPort, bytes);
 
   FrameTimes times;
@@ -137,7 +115,7 @@ void ListenersServeAFrame(benchmark::State& state) {
   // Both listeners on the client's port hear each score.
   state.counters["peer_lost"] = 2 * peer_sent - peer_heard;
   state.counters["kernel_drops"] =
-      static_cast<double>(KernelDrops(kClientPort) + KernelDrops(kCompanionPort) - drops_before);
+      static_cast<double>(KernelDrops(kGame, kClientPort) + KernelDrops(kGame, kCompanionPort) - drops_before);
 }
 BENCHMARK(ListenersServeAFrame)
     ->Arg(0)

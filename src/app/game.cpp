@@ -41,6 +41,7 @@ std::unique_ptr<Engine> StartGame(const Options& options, EngineSetup setup) {
   setup.data_folder = options.data_folder;
   setup.address = options.config.address;
   setup.broadcast_address = options.config.broadcast;
+  if (options.receive_buffer_bytes) setup.receive_buffer_bytes = *options.receive_buffer_bytes;
 
   auto engine = std::make_unique<Engine>(std::move(setup));
   engine->log().SetVerbose(options.verbose);

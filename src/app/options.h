@@ -20,6 +20,8 @@ struct Options {
   bool fullscreen = false;
   bool verbose = false;
   GameConfig config;
+  // What each UDP port asks the system to keep of datagrams waiting, if not the engine's usual.
+  std::optional<int> receive_buffer_bytes;
 };
 
 // Changes `options` as the arguments say. Answers an exit status when the program is to end at once, having printed

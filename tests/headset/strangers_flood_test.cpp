@@ -16,8 +16,17 @@ using std::chrono::steady_clock;
 
 constexpr int kStrangers = 200;
 constexpr float kPairingSeconds = 2;
+constexpr int kFramesBetweenCalls = Driver::kFramesPerSecond * 3 / 10;
 // A message once paired may wait this long for the port's thread on a busy machine, but must not be lost.
 constexpr float kHeardWithinSeconds = 0.25f;
+// What a stock kernel gives a socket at most, whatever the game asks, so that the flood meets a player's buffer
+// rather than this machine's.
+constexpr int kStockReceiveBufferBytes = 212'992;
+
+Options FloodedGame(Options options) {
+  options.receive_buffer_bytes = kStockReceiveBufferBytes;
+  return options;
+}
 
 // A sanitized game reads several times slower than the system sends, so only a plain build can keep up with a flood
 // at full speed.
@@ -57,6 +66,17 @@ class StrangersFlood : public testing::TestWithParam<double> {
     return seconds;
   }
 
+  // What a device does on a network that may lose a datagram: until it is answered it calls again every 0.3 s, as the
+  // game repeats its own answer. Until a link knows its peer, a full buffer drops a call as readily as a stranger's.
+  float SecondsUntilAnswered(Driver& game, UdpPeer& device, std::string_view call,
+                             const std::function<bool()>& answered) {
+    int frame = 0;
+    return SecondsUntil(game, [&] {
+      if (frame++ % kFramesBetweenCalls == 0) device.Send(call);
+      return answered();
+    });
+  }
+
   // A second of the flood before anyone speaks, so that the queues are as full as they get.
   void LetTheFloodBuild(Driver& game) {
     for (int frame = 0; frame < Driver::kFramesPerSecond; ++frame) Step(game);
@@ -68,18 +88,23 @@ class StrangersFlood : public testing::TestWithParam<double> {
 
 bool HasHeard(UdpPeer& peer, const std::string& message) { return std::ranges::count(peer.Received(), message) > 0; }
 
+// The settings, which stream only to a client that has confirmed.
+bool HasHeardSettings(UdpPeer& peer) {
+  return std::ranges::any_of(peer.Received(), [](const std::string& message) { return message.starts_with("MD/"); });
+}
+
 TEST_P(StrangersFlood, TheMirrorConfirmsItsClientAndFollowsEveryScore) {
-  ScriptedClient client;
+  ScriptedClient client(ScriptedClient::Sending::Once, FloodedGame(LinkedGame(Edition::Mirror)));
   client.StartLink();
   const auto flood = Flood(kServerPort);
   LetTheFloodBuild(client.game);
 
-  client.peer.Send("SC");
-  const float asked = SecondsUntil(client.game, [&] { return HasHeard(client.peer, "Success"); });
-  client.peer.Send("Successfull");
+  const float asked =
+      SecondsUntilAnswered(client.game, client.peer, "SC", [&] { return HasHeard(client.peer, "Success"); });
   const float confirmed =
-      SecondsUntil(client.game, [&] { return client.game.TextOf("OculusConnectionText_") == "Connected"; });
+      SecondsUntilAnswered(client.game, client.peer, "Successfull", [&] { return HasHeardSettings(client.peer); });
   EXPECT_LE(asked + confirmed, kPairingSeconds);
+  EXPECT_EQ(client.game.TextOf("OculusConnectionText_"), "Connected");
 
   client.StartGame(99);
   for (client.state.runs = 1; client.state.runs <= 30; ++client.state.runs) {
@@ -92,18 +117,17 @@ TEST_P(StrangersFlood, TheMirrorConfirmsItsClientAndFollowsEveryScore) {
 }
 
 TEST_P(StrangersFlood, TheTvConfirmsEachHandshakeAndHearsTheDisconnect) {
-  TestGame game{LinkedGame(Edition::Tv)};
+  TestGame game{FloodedGame(LinkedGame(Edition::Tv))};
   UdpPeer client{2, kServerPort};
   game.Step(2);
   const auto flood = Flood(kServerPort);
   LetTheFloodBuild(game);
 
   for (int round = 0; round < 3; ++round) {
-    client.Send("SC");
-    const float asked = SecondsUntil(game, [&] { return HasHeard(client, "Success"); });
-    client.Send("Successfull");
-    const float confirmed = SecondsUntil(game, [&] { return game.CanPress("ForwardBtn_"); });
+    const float asked = SecondsUntilAnswered(game, client, "SC", [&] { return HasHeard(client, "Success"); });
+    const float confirmed = SecondsUntilAnswered(game, client, "Successfull", [&] { return HasHeardSettings(client); });
     EXPECT_LE(asked + confirmed, kPairingSeconds) << round;
+    EXPECT_TRUE(game.CanPress("ForwardBtn_")) << round;
     client.Send("Disconnect");
     Step(game);
     Step(game);
@@ -115,16 +139,16 @@ TEST_P(StrangersFlood, TheCompanionAndTheBatPairAndTheCompanionIsObeyed) {
   Options options{.edition = Edition::Headset, .scene = "HTCMainMenu"};
   options.config.address = LoopbackAddress(1);
   options.config.broadcast = LoopbackAddress(9);
-  TestGame game(options);
+  TestGame game(FloodedGame(options));
   UdpPeer companion{2, 2003}, bat{4, 9000};
   game.Step();
   const auto companion_flood = Flood(2003), bat_flood = Flood(9000);
   LetTheFloodBuild(game);
 
-  companion.Send("Bailmate");
-  bat.Send("Wickora bat");
-  EXPECT_LE(SecondsUntil(game, [&] { return HasHeard(companion, "ConnectIT"); }), kPairingSeconds);
-  EXPECT_LE(SecondsUntil(game, [&] { return HasHeard(bat, "Acknowledge"); }), kPairingSeconds);
+  EXPECT_LE(SecondsUntilAnswered(game, companion, "Bailmate", [&] { return HasHeard(companion, "ConnectIT"); }),
+            kPairingSeconds);
+  EXPECT_LE(SecondsUntilAnswered(game, bat, "Wickora bat", [&] { return HasHeard(bat, "Acknowledge"); }),
+            kPairingSeconds);
   EXPECT_EQ(game.TextOf("ConnectStatusText_"), "CONNECTED");
 
   for (int command = 0; command < 30; ++command) {

@@ -10,6 +10,12 @@ namespace {
 
 constexpr int kPort = 9000;
 
+std::vector<std::string> Payloads(const std::vector<Datagram>& datagrams) {
+  std::vector<std::string> payloads;
+  for (const Datagram& datagram : datagrams) payloads.push_back(datagram.payload);
+  return payloads;
+}
+
 class NetworkTest : public testing::Test {
  protected:
   Engine engine_{{.address = LoopbackAddress(1)}};
@@ -23,16 +29,17 @@ TEST_F(NetworkTest, ListenersOnOnePortEachHearOthersButNeverThisDevice) {
   peer_.Send("");
   peer_.Send("hello");
   for (UdpListener* listener : {first.get(), second.get()}) {
-    EXPECT_EQ(listener->Take().value().sender, peer_.address());
-    EXPECT_EQ(listener->Take().value().payload, "hello");
-    EXPECT_FALSE(listener->Take());
+    const std::vector<Datagram> heard = listener->TakeWaiting();
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].sender, peer_.address());
+    EXPECT_EQ(heard[1].payload, "hello");
   }
 }
 
 TEST_F(NetworkTest, AFloodPushesOutTheOldest) {
   const auto listener = network_.Listen(kPort);
   for (int i = 0; i < 100; ++i) peer_.Send(std::to_string(i));
-  EXPECT_EQ(listener->Take().value().payload, std::to_string(100 - UdpListener::kQueueLength));
+  EXPECT_EQ(listener->TakeWaiting().at(0).payload, std::to_string(100 - UdpListener::kQueueLength));
 }
 
 TEST_F(NetworkTest, APeerGivenALongerBacklogPushesOutOnlyItsOldestBeyondItAndTheLossIsCounted) {
@@ -40,7 +47,7 @@ TEST_F(NetworkTest, APeerGivenALongerBacklogPushesOutOnlyItsOldestBeyondItAndThe
   const auto listener = network_.Listen(kPort, kBacklog);
   listener->SetPeer(peer_.address());
   for (std::size_t i = 0; i < kBacklog + 50; ++i) peer_.Send(std::to_string(i));
-  EXPECT_EQ(listener->Take().value().payload, "50");
+  EXPECT_EQ(listener->TakeWaiting().at(0).payload, "50");
   EXPECT_EQ(listener->PeerDatagramsDropped(), 50u);
   EXPECT_EQ(listener->PeerDatagramsDropped(), 0u);
 }
@@ -49,8 +56,9 @@ TEST_F(NetworkTest, DatagramsLongerThanAnyMessageAreNotHeard) {
   const auto listener = network_.Listen(kPort);
   for (const std::size_t size : {UdpListener::kLongestDatagram + 1, std::size_t{65'507}, UdpListener::kLongestDatagram})
     peer_.Send(std::string(size, 'x'));
-  EXPECT_EQ(listener->Take().value().payload.size(), UdpListener::kLongestDatagram);
-  EXPECT_FALSE(listener->Take());
+  const std::vector<Datagram> heard = listener->TakeWaiting();
+  ASSERT_EQ(heard.size(), 1u);
+  EXPECT_EQ(heard[0].payload.size(), UdpListener::kLongestDatagram);
 }
 
 TEST_F(NetworkTest, OnceItsPeerIsKnownAListenerHearsOnlyThePeer) {
@@ -63,12 +71,45 @@ TEST_F(NetworkTest, OnceItsPeerIsKnownAListenerHearsOnlyThePeer) {
     stranger.Send("noise");
     if (i % 10 == 0) peer_.Send(std::to_string(i));
   }
-  EXPECT_EQ(listener->Take().value().payload, "first");
-  for (int i = 0; i < 100; i += 10) EXPECT_EQ(listener->Take().value().payload, std::to_string(i));
-  EXPECT_FALSE(listener->Take());
+  std::vector<std::string> expected{"first"};
+  for (int i = 0; i < 100; i += 10) expected.push_back(std::to_string(i));
+  EXPECT_EQ(Payloads(listener->TakeWaiting()), expected);
   listener->SetPeer("");
   stranger.Send("after");
-  EXPECT_EQ(listener->Take().value().payload, "after");
+  EXPECT_EQ(Payloads(listener->TakeWaiting()), std::vector<std::string>{"after"});
+}
+
+// A listener that knows its peer ignores strangers; once all on a port do, the system keeps strangers out, counting
+// what they send as dropped before any listener could hear it.
+TEST_F(NetworkTest, TheSystemKeepsOutStrangersWhileEveryListenerOnThePortKnowsItsPeer) {
+  UdpPeer stranger(3, kPort), other_peer(4, kPort);
+  constexpr int kSent = 20;
+  // What a stranger's datagrams sent now come to: those that the system dropped, and those that `listener` hears.
+  const auto kept_out = [&](UdpListener* listener) {
+    const long drops_before = KernelDrops(LoopbackAddress(1), kPort);
+    for (int i = 0; i < kSent; ++i) stranger.Send("noise");
+    const long dropped = KernelDrops(LoopbackAddress(1), kPort) - drops_before;
+    if (listener) {
+      EXPECT_EQ(std::ranges::count(Payloads(listener->TakeWaiting()), "noise"), kSent - dropped);
+    }
+    return dropped;
+  };
+  const auto first = network_.Listen(kPort), second = network_.Listen(kPort);
+  first->SetPeer(peer_.address());
+  EXPECT_EQ(kept_out(second.get()), 0);
+  second->SetPeer(other_peer.address());
+  EXPECT_EQ(kept_out(nullptr), kSent);
+  peer_.Send("peer");
+  other_peer.Send("other");
+  EXPECT_EQ(Payloads(first->TakeWaiting()), std::vector<std::string>{"peer"});
+  EXPECT_EQ(Payloads(second->TakeWaiting()), std::vector<std::string>{"other"});
+
+  auto third = network_.Listen(kPort);
+  EXPECT_EQ(kept_out(third.get()), 0);
+  third.reset();
+  EXPECT_EQ(kept_out(nullptr), kSent);
+  first->SetPeer("");
+  EXPECT_EQ(kept_out(first.get()), 0);
 }
 
 // Senders "a", "b" and "c", in the order of a text: "a" sends "a0", then "a1" and so on.
@@ -121,30 +162,55 @@ TEST(DatagramQueue, ThePeersBacklogHoldsABurstAndCountsWhatItPushesOut) {
   }
 }
 
-// Strangers number `senders`, and each sends `rounds` datagrams of `bytes`, all before or all after one call.
+// Strangers number `senders`, and each sends `rounds` datagrams of `bytes`; the call comes after `before` of them. Into
+// a queue already full of one-datagram senders a call is the newest of equals and gives way, so every crowd here
+// leaves it room.
 struct Crowd {
   int senders, rounds;
   std::size_t bytes;
-  bool call_first;
+  int before;
+  std::string call = "SC";
 };
 
 TEST(DatagramQueue, AQuietCallKeepsItsPlaceHoweverManyStrangersSend) {
   for (const Crowd& crowd :
-       {Crowd{2000, 1, 5, true}, Crowd{200, 20, 5, false}, Crowd{200, 20, 5, true}, Crowd{200, 2, 65'507, false}}) {
+       {Crowd{2000, 1, 5, 0}, Crowd{200, 20, 5, 4000}, Crowd{200, 20, 5, 0}, Crowd{200, 2, 65'507, 400},
+        Crowd{2000, 1, 0, 0}, Crowd{2000, 1, 0, 1000, "Successfull"}}) {
     DatagramQueue queue;
-    const auto flood = [&] {
-      for (int round = 0; round < crowd.rounds; ++round) {
-        for (int sender = 0; sender < crowd.senders; ++sender)
-          queue.Push({fmt::format("10.0.{}.{}", sender / 250, 1 + sender % 250), std::string(crowd.bytes, 'x')});
+    int sent = 0;
+    for (int round = 0; round < crowd.rounds; ++round) {
+      for (int sender = 0; sender < crowd.senders; ++sender) {
+        if (sent++ == crowd.before) queue.Push({"1.0.0.1", crowd.call});  // Before every stranger by address.
+        queue.Push({fmt::format("10.0.{}.{}", sender / 250, 1 + sender % 250), std::string(crowd.bytes, 'x')});
       }
-    };
-    if (!crowd.call_first) flood();
-    queue.Push({"1.0.0.1", "SC"});  // Before every stranger in the order of addresses.
-    if (crowd.call_first) flood();
+    }
+    if (sent == crowd.before) queue.Push({"1.0.0.1", crowd.call});
     int calls = 0;
-    while (const auto datagram = queue.Pop()) calls += datagram->payload == "SC";
-    EXPECT_EQ(calls, 1) << crowd.senders << " strangers, " << crowd.rounds << " rounds of " << crowd.bytes << " bytes";
+    while (const auto datagram = queue.Pop()) calls += datagram->payload == crowd.call;
+    EXPECT_EQ(calls, 1) << crowd.senders << " strangers, " << crowd.rounds << " rounds of " << crowd.bytes
+                        << " bytes, \"" << crowd.call << "\" after " << crowd.before;
   }
+}
+
+// 20,000 empty datagrams a second from 2,000 addresses, a frame's worth at a time, and after each frame as many passed
+// over as a listener's Serve may: the queue never fills, so a call that comes amid the crowd is found.
+TEST(DatagramQueue, AListenerServedEachFrameFindsACallAmongACrowdOfAddresses) {
+  constexpr int kAddresses = 2000, kPerFrame = 20'000 / 60, kCallFrame = 30;
+  DatagramQueue queue;
+  int sent = 0, found_in_frame = -1;
+  for (int frame = 0; frame < 2 * kCallFrame && found_in_frame < 0; ++frame) {
+    for (int i = 0; i < kPerFrame; ++i) {
+      if (frame == kCallFrame && i == kPerFrame / 2) queue.Push({"1.0.0.1", "SC"});
+      const int stranger = sent++ % kAddresses;
+      queue.Push({fmt::format("10.0.{}.{}", stranger / 250, 1 + stranger % 250), ""});
+    }
+    for (std::size_t passed = 0; passed < UdpListener::kPassedOverAtMost; ++passed) {
+      const auto datagram = queue.Pop();
+      if (!datagram) break;
+      if (datagram->payload == "SC") found_in_frame = frame;
+    }
+  }
+  EXPECT_EQ(found_in_frame, kCallFrame);
 }
 
 TEST(DatagramQueue, AForgottenPeerLeavesNoMoreWaitingThanAnyoneMay) {
@@ -178,7 +244,7 @@ TEST_F(NetworkTest, AFloodComesFromEachOfItsSourcesAndEndsByCountOrByTime) {
   paced.Wait();
   EXPECT_EQ(paced.sent(), 30u);
   std::map<std::string, int> heard;
-  while (const auto datagram = listener->Take()) ++heard[datagram->sender];
+  for (const Datagram& datagram : listener->TakeWaiting()) ++heard[datagram.sender];
   EXPECT_THAT(heard,
               testing::ElementsAre(testing::Pair(LoopbackAddress(10), 10), testing::Pair(LoopbackAddress(11), 10),
                                    testing::Pair(LoopbackAddress(12), 10)));
@@ -195,7 +261,7 @@ TEST_F(NetworkTest, AFloodComesFromEachOfItsSourcesAndEndsByCountOrByTime) {
 }
 
 TEST_F(NetworkTest, BadPortsAndAddressesAreReportedAndTheGameGoesOn) {
-  EXPECT_FALSE(network_.Listen(70000)->Take());
+  EXPECT_TRUE(network_.Listen(70000)->TakeWaiting().empty());
   EXPECT_EQ(engine_.log().errors(), 1);
   EXPECT_FALSE(network_.Send("not an address", kPort, "x"));
   EXPECT_TRUE(network_.Send(peer_.address(), kPort, "x"));

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <system_error>
 
@@ -58,6 +60,26 @@ std::vector<std::string> FloodSources(const std::string& first, int count) {
   for (int host = first_host; host < first_host + count; ++host)
     sources.push_back(fmt::format("{}.{}", first.substr(0, last_dot), host));
   return sources;
+}
+
+long KernelDrops(const std::string& address, int port) {
+  std::ifstream table("/proc/net/udp");
+  std::string line;
+  std::getline(table, line);
+  // The table writes the address as the number in memory, which is in network order.
+  const std::string local = fmt::format("{:08X}:{:04X}", SocketAddress(address, port).sin_addr.s_addr, port);
+  long drops = 0;
+  while (std::getline(table, line)) {
+    std::istringstream fields(line);
+    std::string slot, bound, field;
+    fields >> slot >> bound;
+    if (bound != local) continue;
+    for (int skipped = 0; skipped < 10; ++skipped) fields >> field;
+    long socket_drops = 0;
+    fields >> socket_drops;
+    drops += socket_drops;
+  }
+  return drops;
 }
 
 UdpFlood::UdpFlood(FloodOptions options) : options_(std::move(options)) {

@@ -28,6 +28,10 @@ struct FloodOptions {
 // for 200.
 std::vector<std::string> FloodSources(const std::string& first, int count);
 
+// What the system has dropped on its way into the sockets bound to that address and port, from its table of UDP
+// sockets: those that a socket's filter kept out, and those that found its buffer full.
+long KernelDrops(const std::string& address, int port);
+
 // Strangers sending to one port on a thread of their own, from the moment it is made. Datagrams that the kernel drops
 // on a full receive buffer count as sent, as they would from a real stranger.
 class UdpFlood {

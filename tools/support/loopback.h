@@ -30,7 +30,7 @@ class UdpPeer {
   // Everything that has arrived since the last call.
   std::vector<std::string> Received() {
     std::vector<std::string> payloads;
-    while (const auto datagram = listener_->Take()) payloads.push_back(datagram->payload);
+    for (Datagram& datagram : listener_->TakeWaiting()) payloads.push_back(std::move(datagram.payload));
     return payloads;
   }
 

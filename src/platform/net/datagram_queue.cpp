@@ -48,7 +48,6 @@ void DatagramQueue::Append(Senders::iterator sender, Waiting waiting) {
   if (!sender->second.waiting.empty()) Unindex(sender);
   shared_count_ += 1;
   shared_bytes_ += Charge(waiting.datagram);
-  sender->second.bytes += Charge(waiting.datagram);
   sender->second.waiting.push_back(std::move(waiting));
   Index(sender);
 }
@@ -60,7 +59,6 @@ DatagramQueue::Waiting DatagramQueue::RemoveOldest(Senders::iterator sender) {
   sender->second.waiting.pop_front();
   shared_count_ -= 1;
   shared_bytes_ -= Charge(oldest.datagram);
-  sender->second.bytes -= Charge(oldest.datagram);
   if (sender->second.waiting.empty()) {
     senders_.erase(sender);
   } else {
@@ -71,13 +69,13 @@ DatagramQueue::Waiting DatagramQueue::RemoveOldest(Senders::iterator sender) {
 
 void DatagramQueue::Index(Senders::iterator sender) {
   const std::uint64_t oldest = sender->second.waiting.front().arrival;
-  by_loudness_.emplace(Loudness{sender->second.bytes, oldest}, sender);
+  by_loudness_.emplace(Loudness{sender->second.waiting.size(), oldest}, sender);
   by_age_.emplace(oldest, sender);
 }
 
 void DatagramQueue::Unindex(Senders::iterator sender) {
   const std::uint64_t oldest = sender->second.waiting.front().arrival;
-  by_loudness_.erase(Loudness{sender->second.bytes, oldest});
+  by_loudness_.erase(Loudness{sender->second.waiting.size(), oldest});
   by_age_.erase(oldest);
 }
 

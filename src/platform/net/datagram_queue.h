@@ -16,9 +16,10 @@ struct Datagram {
 };
 
 // What one listener has heard and not yet taken. A link that knows its peer hears only the peer. Until then everyone
-// shares a budget, and when it is spent the loudest, by bytes waiting, gives up its oldest; between equals, the one
-// that began waiting last. So however many addresses strangers send from, they push out only their own: never a quiet
-// device's call, and never the call of one that spoke first.
+// shares a budget, and when it is spent the loudest, by datagrams waiting, gives up its oldest; between equals, the
+// one that began waiting last. Bytes do not rank, for a call of a few bytes would then give way to a crowd of empty
+// datagrams. So however many addresses strangers send from, they push out only their own: never the call of one that
+// spoke first, and a quiet device's call whenever the listener is served as fast as the queue fills.
 class DatagramQueue {
  public:
   // No one sender may have more than this many waiting, nor the peer unless the link asks for more.
@@ -46,11 +47,10 @@ class DatagramQueue {
   };
   struct Sender {
     std::deque<Waiting> waiting;  // Oldest first.
-    std::size_t bytes = 0;        // Its payloads, and a fixed charge for each datagram.
   };
   using Senders = std::map<std::string, Sender, std::less<>>;
-  // How loud a sender is: its bytes waiting, then the arrival of its oldest, so that the greatest is the one to give
-  // way. Arrivals are unique, so the key is too.
+  // How loud a sender is: its datagrams waiting, then the arrival of its oldest, so that the greatest is the one to
+  // give way. Arrivals are unique, so the key is too.
   using Loudness = std::pair<std::size_t, std::uint64_t>;
 
   static std::size_t Charge(const Datagram& datagram);

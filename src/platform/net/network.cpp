@@ -44,12 +44,11 @@ void Open(udp::socket& socket, const udp::endpoint& local) {
 // or not the thread has woken yet.
 class UdpPort {
  public:
-  UdpPort(const std::string& address, int port) : own_addresses_(OwnAddresses(address)) {
+  UdpPort(const std::string& address, int port, int receive_buffer_bytes) : own_addresses_(OwnAddresses(address)) {
     Open(socket_, EndpointOf(address, port));
     // Room for a burst while the thread is not running.
-    socket_.set_option(udp::socket::receive_buffer_size(kReceiveBufferBytes));
-    if (!DropDatagramsLongerThan(socket_.native_handle(), UdpListener::kLongestDatagram))
-      throw std::system_error(errno, std::system_category(), "cannot filter the socket");
+    socket_.set_option(udp::socket::receive_buffer_size(receive_buffer_bytes));
+    filtered_ = DropDatagramsLongerThan(socket_.native_handle(), UdpListener::kLongestDatagram);
     PrepareBatch();
     AwaitDatagrams();
     thread_ = std::thread([this] { context_.run(); });
@@ -61,14 +60,35 @@ class UdpPort {
     thread_.join();
   }
 
+  // What the system gave, which may be less than was asked, and counts its own bookkeeping of each datagram. Read
+  // straight from the system, which Asio would halve.
+  int receive_buffer_bytes() {
+    int bytes = 0;
+    socklen_t size = sizeof bytes;
+    getsockopt(socket_.native_handle(), SOL_SOCKET, SO_RCVBUF, &bytes, &size);
+    return bytes;
+  }
+
+  // Whether the system drops long datagrams itself; if not, each costs the thread a read.
+  bool filtered() const { return filtered_; }
+
   void Join(DatagramInbox& inbox) {
     const std::scoped_lock lock(inboxes_mutex_);
     inboxes_.push_back(&inbox);
+    KeepOutStrangers();
   }
 
   void Leave(DatagramInbox& inbox) {
     const std::scoped_lock lock(inboxes_mutex_);
     std::erase(inboxes_, &inbox);
+    KeepOutStrangers();
+  }
+
+  // The listener's peer, or an empty address when it knows none.
+  void SetPeer(DatagramInbox& inbox, const std::string& address) {
+    const std::scoped_lock lock(inboxes_mutex_);
+    inbox.peer = address;
+    KeepOutStrangers();
   }
 
   // Up to `most` of what is in the socket now reaches the queues, after the thread's batch under way.
@@ -87,7 +107,6 @@ class UdpPort {
  private:
   // Datagrams taken from the socket in one call.
   static constexpr std::size_t kBatch = 32;
-  static constexpr int kReceiveBufferBytes = 8 << 20;  // The system may allow less.
 
   static std::vector<std::uint32_t> OwnAddresses(const std::string& address) {
     std::vector<std::uint32_t> own;
@@ -123,6 +142,34 @@ class UdpPort {
     }
   }
 
+  // When every listener knows its peer, nobody else's datagrams would be kept, so the system drops them before they
+  // take room in the socket's buffer, where a flood would otherwise push out the peers' at random. Called with
+  // inboxes_mutex_ held.
+  void KeepOutStrangers() {
+    std::optional<std::vector<std::uint32_t>> peers = PeersOfAll();
+    if (peers == admitted_) return;
+    const int socket = socket_.native_handle();
+    if (peers && !AdmitOnlyAddresses(socket, *peers, UdpListener::kLongestDatagram)) peers.reset();
+    if (!peers && !(filtered_ = DropDatagramsLongerThan(socket, UdpListener::kLongestDatagram)))
+      setsockopt(socket, SOL_SOCKET, SO_DETACH_FILTER, nullptr, 0);
+    admitted_ = std::move(peers);
+  }
+
+  // Each listener's peer once; none if any listener knows no peer, or there is no listener.
+  std::optional<std::vector<std::uint32_t>> PeersOfAll() const {
+    std::vector<std::uint32_t> peers;
+    for (const DatagramInbox* inbox : inboxes_) {
+      asio::error_code error;
+      const asio::ip::address_v4 peer = asio::ip::make_address_v4(inbox->peer, error);
+      if (error) return std::nullopt;
+      peers.push_back(peer.to_uint());
+    }
+    std::ranges::sort(peers);
+    peers.erase(std::ranges::unique(peers).begin(), peers.end());
+    if (peers.empty()) return std::nullopt;
+    return peers;
+  }
+
   // Called with receive_mutex_ held.
   std::size_t ReceiveBatch(std::size_t most) {
     for (std::size_t i = 0; i < most; ++i) headers_[i].msg_hdr.msg_namelen = sizeof senders_[i];
@@ -152,7 +199,11 @@ class UdpPort {
   udp::socket socket_{context_};
   std::mutex inboxes_mutex_;
   std::vector<DatagramInbox*> inboxes_;
-  // The thread's and the frame's receiving take turns, so that datagrams reach the queues in the order they came.
+  std::optional<std::vector<std::uint32_t>> admitted_;  // The peers that the system lets in; none when all may come.
+  bool filtered_ = false;
+  // The thread's and the frame's receiving take turns, so that datagrams reach the queues in the order they came. The
+  // frame says that it waits, and the thread gives way, because std::mutex is not fair: a thread that unlocks and
+  // locks again in a loop may keep it for as long as a flood lasts.
   std::mutex receive_mutex_;
   std::atomic<bool> frame_waiting_ = false, closing_ = false;
   std::array<std::array<char, UdpListener::kLongestDatagram + 1>, kBatch> buffers_;
@@ -161,15 +212,6 @@ class UdpPort {
   std::array<mmsghdr, kBatch> headers_{};
   std::thread thread_;
 };
-
-namespace {
-
-std::optional<Datagram> Pop(DatagramInbox& inbox) {
-  const std::scoped_lock lock(inbox.mutex);
-  return inbox.queue.Pop();
-}
-
-}  // namespace
 
 UdpListener::UdpListener(std::shared_ptr<UdpPort> port, std::size_t peer_backlog)
     : port_(std::move(port)), inbox_(peer_backlog) {
@@ -180,29 +222,55 @@ UdpListener::~UdpListener() {
   if (port_) port_->Leave(inbox_);
 }
 
+// Links tell their peer every frame, and the system's filter changes only with it.
 void UdpListener::SetPeer(const std::string& address) {
-  const std::scoped_lock lock(inbox_.mutex);
-  inbox_.queue.SetPeer(address);
+  if (address == peer_) return;
+  peer_ = address;
+  if (!address.empty()) std::erase_if(taken_, [&](const Datagram& datagram) { return datagram.sender != address; });
+  {
+    const std::scoped_lock lock(inbox_.mutex);
+    inbox_.queue.SetPeer(address);
+  }
+  if (port_) port_->SetPeer(inbox_, address);
 }
 
-std::optional<Datagram> UdpListener::Take() {
-  if (!port_) return std::nullopt;
+// The port's thread waits meanwhile, so the queue holds no more than its bounds allow.
+std::vector<Datagram> UdpListener::TakeWaiting() {
+  std::vector<Datagram> waiting(std::make_move_iterator(taken_.begin()), std::make_move_iterator(taken_.end()));
+  taken_.clear();
+  if (!port_) return waiting;
   port_->CatchUp(kCaughtUpAtMost);
-  return Pop(inbox_);
+  const std::scoped_lock lock(inbox_.mutex);
+  while (std::optional<Datagram> datagram = inbox_.queue.Pop()) waiting.push_back(std::move(*datagram));
+  return waiting;
 }
 
 void UdpListener::Serve(const std::function<bool(const Datagram&)>& handle) {
   if (!port_) return;
   port_->CatchUp(kCaughtUpAtMost);
   for (std::size_t passed_over = 0; passed_over < kPassedOverAtMost; ++passed_over) {
-    const std::optional<Datagram> datagram = Pop(inbox_);
-    if (!datagram || handle(*datagram)) return;
+    if (taken_.empty() && !TakeSome()) return;
+    const Datagram datagram = std::move(taken_.front());
+    taken_.pop_front();
+    if (handle(datagram)) return;
   }
 }
 
 std::size_t UdpListener::PeerDatagramsDropped() {
   const std::scoped_lock lock(inbox_.mutex);
   return inbox_.queue.PeerDatagramsDropped();
+}
+
+// A peer's datagrams stay in the queue until they are handed over, so that newer ones push out the oldest there.
+bool UdpListener::TakeSome() {
+  const std::size_t at_once = peer_.empty() ? kTakenAtOnce : 1;
+  const std::scoped_lock lock(inbox_.mutex);
+  while (taken_.size() < at_once) {
+    std::optional<Datagram> datagram = inbox_.queue.Pop();
+    if (!datagram) break;
+    taken_.push_back(std::move(*datagram));
+  }
+  return !taken_.empty();
 }
 
 struct Network::Sender {
@@ -219,7 +287,12 @@ Network::~Network() = default;
 std::unique_ptr<UdpListener> Network::Listen(int port, std::size_t peer_backlog) {
   std::shared_ptr<UdpPort> socket = ports_[port].lock();
   try {
-    if (!socket) ports_[port] = socket = std::make_shared<UdpPort>(engine_.setup().address, port);
+    if (!socket) {
+      ports_[port] = socket =
+          std::make_shared<UdpPort>(engine_.setup().address, port, engine_.setup().receive_buffer_bytes);
+      engine_.log().Info("port {} keeps up to {} bytes of datagrams waiting", port, socket->receive_buffer_bytes());
+      if (!socket->filtered()) engine_.log().Warning("long datagrams to port {} are not dropped by the system", port);
+    }
   } catch (const std::system_error& error) {
     engine_.log().Error("cannot listen on port {}: {}", port, error.what());
   }

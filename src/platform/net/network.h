@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/net/datagram_queue.h"
 
@@ -22,6 +24,7 @@ struct DatagramInbox {
 
   std::mutex mutex;
   DatagramQueue queue;  // Guarded by the mutex.
+  std::string peer;     // Guarded by the port: what it lets in for this listener.
 };
 
 // Hears what other devices send to one port, for as long as it exists. Listeners on one port share its socket, and
@@ -33,10 +36,11 @@ class UdpListener {
   // Longer datagrams are dropped unread. No message of the game's comes near, and copying a flood of the largest out
   // of the system takes more than a processor can give.
   static constexpr std::size_t kLongestDatagram = 8192;
-  // How many datagrams one call of Serve may pass over: enough to see past what strangers send in a frame.
-  static constexpr std::size_t kPassedOverAtMost = 128;
-  // How many that the thread has not yet read Serve and Take read themselves first, so that what was sent before a
-  // frame counts in it even when the thread is slow to wake, and no flood holds the caller.
+  // How many datagrams one call of Serve may pass over: all that everyone may have waiting, so that a frame leaves
+  // room for a call however many addresses strangers send one datagram from.
+  static constexpr std::size_t kPassedOverAtMost = DatagramQueue::kSharedLength;
+  // How many that the thread has not yet read Serve and TakeWaiting read themselves first, so that what was sent
+  // before a frame counts in it even when the thread is slow to wake, and no flood holds the caller.
   static constexpr std::size_t kCaughtUpAtMost = 256;
 
   // Up to `peer_backlog` of the peer's datagrams may wait once the peer is known.
@@ -45,20 +49,29 @@ class UdpListener {
   ~UdpListener();
 
   // From now on only the peer is heard, as a link that knows its peer ignores everyone else; an empty address forgets
-  // it.
+  // it. Once every listener on the port knows its peer, the system keeps out everyone else.
   void SetPeer(const std::string& address);
-  // The oldest waiting datagram: for a device that reads all it has heard, taking until there is none. A frame
-  // serves instead.
-  std::optional<Datagram> Take();
-  // Hands datagrams over in the order of Take until `handle` answers that it acted on one, none is left, or
+  // All that waits now, oldest first: for a device that reads all it has heard. It ends however fast datagrams come,
+  // for what comes meanwhile waits for the next call. A frame serves instead.
+  std::vector<Datagram> TakeWaiting();
+  // Hands datagrams over, oldest first, until `handle` answers that it acted on one, none is left, or
   // kPassedOverAtMost have gone by: a link that ignores strangers is not held up by them.
   void Serve(const std::function<bool(const Datagram&)>& handle);
   // How many of the peer's datagrams were pushed out unread, by newer ones, since the last time this was asked.
   std::size_t PeerDatagramsDropped();
 
  private:
+  // How many of everyone's Serve takes from the queue at once, so that the frame waits less often for the port's
+  // thread.
+  static constexpr std::size_t kTakenAtOnce = 32;
+
+  // False if none is waiting.
+  bool TakeSome();
+
   std::shared_ptr<UdpPort> port_;  // Null if the port could not be bound.
   DatagramInbox inbox_;
+  std::deque<Datagram> taken_;  // Out of the queue but not yet handed over, and so the oldest.
+  std::string peer_;
 };
 
 // UDP on the local network, from the address that the game was given: `engine.Shared<Network>()`.

@@ -83,4 +83,18 @@ bool DropDatagramsLongerThan(int socket, std::size_t longest) {
   return Attach(socket, program);
 }
 
+bool AdmitOnlyAddresses(int socket, std::span<const std::uint32_t> addresses, std::size_t longest) {
+  // Every jump lands on one of the two returns at the end, so it must reach past all the comparisons.
+  if (addresses.size() > 250) return false;
+  const auto count = static_cast<std::uint8_t>(addresses.size());
+  std::vector<sock_filter> program{LoadLength(),
+                                   BPF_JUMP(BPF_JMP | BPF_JGT | BPF_K, static_cast<std::uint32_t>(kUdpHeader + longest),
+                                            static_cast<std::uint8_t>(count + 1), 0),
+                                   Load(BPF_W, kSourceAddress)};
+  for (std::uint8_t i = 0; i < count; ++i)
+    program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, addresses[i], static_cast<std::uint8_t>(count - i), 0));
+  program.insert(program.end(), {Return(0), Return(kKeepWhole)});
+  return Attach(socket, program);
+}
+
 }  // namespace wickora

@@ -36,4 +36,9 @@ bool IsCall(std::span<const std::uint8_t> datagram, std::uint32_t protocol);
 // neither fills the socket's buffer nor costs this process a copy. False if the socket would not take the filter.
 bool DropDatagramsLongerThan(int socket, std::size_t longest);
 
+// Has the kernel drop every datagram but those from `addresses` (IPv4, host order, any port), and those too when they
+// have more than `longest` bytes of payload, so that strangers take no room in the socket's buffer. False if the
+// socket would not take the filter, or if there are too many addresses for one.
+bool AdmitOnlyAddresses(int socket, std::span<const std::uint32_t> addresses, std::size_t longest);
+
 }  // namespace wickora

@@ -34,6 +34,8 @@ struct EngineSetup {
   // The one local address to listen on and send from; empty for all.
   std::string address = "127.0.0.1";
   std::string broadcast_address = "127.0.0.2";
+  // What each UDP port asks the system to keep of datagrams waiting; the system may give less.
+  int receive_buffer_bytes = 8 << 20;
   std::function<std::chrono::system_clock::time_point()> calendar = [] { return std::chrono::system_clock::now(); };
 };
 
