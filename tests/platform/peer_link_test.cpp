@@ -1,6 +1,7 @@
 #include <enet/enet.h>
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 #include <utility>
@@ -253,6 +254,36 @@ class BareDevice {
   ENetHost* host_;
   ENetPeer* partner_ = nullptr;
 };
+
+// A caller that answers the host's answer the moment it lands, as one on another machine may, is let through by the
+// host's kernel even while the host's poll goes on, and so is paired long before ENet would answer its call again, half
+// a second later. The caller runs on a thread of its own: on the host's thread it would answer only once the poll is
+// over. Its answer comes before the poll ends most times, so a hundred calls show whether the host ever turns it away.
+// The host's frames are a millisecond apart at least, as the link's clock counts whole milliseconds, and it waits for
+// the next without sleeping, so that the caller does not come to share its core and answer after the poll.
+TEST(PeerLink, ACallerThatAnswersAtOnceIsPairedAtOnce) {
+  constexpr int kCalls = 100;
+  constexpr auto kLongestHandshake = std::chrono::milliseconds(400), kFrame = std::chrono::milliseconds(1);
+  Engine host{{.address = LoopbackAddress(kHostDevice)}};
+  for (int call = 0; call < kCalls; ++call) {
+    PeerLink link(host, kLobbyPort);
+    std::atomic<bool> paired = false;
+    std::thread caller([&] {
+      BareDevice guest(/*hosts=*/false);
+      while (!paired) guest.Serve();
+    });
+    const WallClock::time_point called = WallClock::now();
+    for (WallClock::time_point polled = called, now = called;
+         link.state() == PeerLink::State::Waiting && now - called < kLongestHandshake; polled = now) {
+      while (now < polled + kFrame) now = WallClock::now();
+      host.Advance(std::chrono::duration<float>(now - polled).count());
+      link.Poll();
+    }
+    paired = true;
+    caller.join();
+    ASSERT_EQ(link.state(), PeerLink::State::Paired) << "call " << call;
+  }
+}
 
 // A device gone without a word, whose address and port a stranger then sends junk from: the other device shows the
 // loss once the link's patience is over, as it does when it hears nothing.
