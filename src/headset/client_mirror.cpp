@@ -112,54 +112,70 @@ void ClientMirror::SetOtherThings(const WireFields& score) {
   ApplyDismissalsAndOver(score);
 }
 
-// None of these takes effect unless all of them can be. Each hears its value before any is refused, so that one the
-// next message keeps is taken there.
-void ClientMirror::ApplyRunsAndBalls(const WireFields& score) {
-  using namespace ScoreRecord;
-  GameManagerHTC& innings = manager();
-  const int runs = score.Counter(kRuns);
-  const int wickets = score.Counter(kWicketsFallen);
-  const int fours = score.Counter(kFours);
-  const int sixes = score.Counter(kSixes);
-  const int balls = score.Counter(kBalls);
-  const int overs = score.Counter(kOvers);
-  const int dots = score.Counter(kDotBalls);
-  const int singles = score.Counter(kSingles);
-  const int twos = score.Counter(kTwos);
-  const int threes = score.Counter(kThrees);
+// The runs, wickets and balls of one message, which take effect together or not at all.
+struct ClientMirror::RunsAndBalls {
+  explicit RunsAndBalls(const WireFields& score)
+      : runs(score.Counter(ScoreRecord::kRuns)),
+        wickets(score.Counter(ScoreRecord::kWicketsFallen)),
+        fours(score.Counter(ScoreRecord::kFours)),
+        sixes(score.Counter(ScoreRecord::kSixes)),
+        balls(score.Counter(ScoreRecord::kBalls)),
+        overs(score.Counter(ScoreRecord::kOvers)),
+        dots(score.Counter(ScoreRecord::kDotBalls)),
+        singles(score.Counter(ScoreRecord::kSingles)),
+        twos(score.Counter(ScoreRecord::kTwos)),
+        threes(score.Counter(ScoreRecord::kThrees)) {}
 
+  int runs, wickets, fours, sixes, balls, overs, dots, singles, twos, threes;
+};
+
+void ClientMirror::ApplyRunsAndBalls(const WireFields& score) {
+  const RunsAndBalls heard(score);
+  if (!AdmitsRunsAndBalls(score, heard))
+    throw MalformedField("the score record jumps further than the stream has kept");
+  TakeRunsAndBalls(score, heard);
+}
+
+// Each counter hears its value before any is refused, so that one the next message keeps is taken there.
+bool ClientMirror::AdmitsRunsAndBalls(const WireFields& score, const RunsAndBalls& heard) {
+  const GameManagerHTC& innings = manager();
   bool admitted = true;
   const auto judge = [&admitted](StreamedCounter& counter, int received, int most = INT_MAX) {
     admitted = counter.Admits(received, most) && admitted;
   };
-  judge(applied_.CountScore_, runs);
-  judge(applied_.TotalWcketsFall_, wickets, GameManagerHTC::kWickets);
-  judge(applied_.CountFours_, fours);
-  judge(applied_.CountSixes_, sixes);
-  judge(applied_.CountOvers_, overs, innings.TotalOvers_);
+  judge(applied_.CountScore_, heard.runs);
+  judge(applied_.TotalWcketsFall_, heard.wickets, GameManagerHTC::kWickets);
+  judge(applied_.CountFours_, heard.fours);
+  judge(applied_.CountSixes_, heard.sixes);
+  judge(applied_.CountOvers_, heard.overs, innings.TotalOvers_);
   // Of this over, so it goes down when an over ends; once the last over is complete there are none.
-  admitted = admitted && balls <= (overs < innings.TotalOvers_ ? GameManagerHTC::kBallsInOver : 0);
-  judge(applied_.CountDotsBalls_, dots);
-  judge(applied_.CountSingles_, singles);
-  judge(applied_.CountDoubles_, twos);
-  judge(applied_.CountTriples, threes);
+  admitted = admitted && heard.balls <= (heard.overs < innings.TotalOvers_ ? GameManagerHTC::kBallsInOver : 0);
+  judge(applied_.CountDotsBalls_, heard.dots);
+  judge(applied_.CountSingles_, heard.singles);
+  judge(applied_.CountDoubles_, heard.twos);
+  judge(applied_.CountTriples, heard.threes);
   // A wide is a run: the wides counter is heard only when the runs have grown.
-  if (runs > applied_.CountScore_.value()) judge(applied_.WideBallCounter_, score.Counter(kWides));
-  if (!admitted) throw MalformedField("the score record jumps further than the stream has kept");
+  if (heard.runs > applied_.CountScore_.value()) {
+    judge(applied_.WideBallCounter_, score.Counter(ScoreRecord::kWides));
+  }
+  return admitted;
+}
 
-  if (applied_.CountScore_.Take() && applied_.WideBallCounter_.Take()) CallWide(score.Raw(kWideSide));
-  innings.CountScore_ = runs;
+void ClientMirror::TakeRunsAndBalls(const WireFields& score, const RunsAndBalls& heard) {
+  GameManagerHTC& innings = manager();
+  if (applied_.CountScore_.Take() && applied_.WideBallCounter_.Take()) CallWide(score.Raw(ScoreRecord::kWideSide));
+  innings.CountScore_ = heard.runs;
   // Before the wicket, which moves the strip on to this ball: the message that first counted it may have been lost.
-  innings.CountBalls_ = balls;
+  innings.CountBalls_ = heard.balls;
   if (applied_.TotalWcketsFall_.Take()) {
     LoseWicket();
   } else {
-    innings.TotalWcketsFall_ = wickets;
+    innings.TotalWcketsFall_ = heard.wickets;
   }
   if (applied_.CountFours_.Take()) ScoreBoundary(UmpireDecision::Four);
   if (applied_.CountSixes_.Take()) ScoreBoundary(UmpireDecision::Six);
   applied_.CountOvers_.Take();
-  innings.CountOvers_ = overs;
+  innings.CountOvers_ = heard.overs;
   if (applied_.CountDotsBalls_.Take()) links->dot_ball_view->Show();
   if (applied_.CountSingles_.Take()) ScoreRuns(1);
   if (applied_.CountDoubles_.Take()) ScoreRuns(2);

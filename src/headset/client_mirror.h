@@ -82,7 +82,10 @@ class ClientMirror final : public Component {
   void SetBallData(const WireFields& hit);
   void CheckReset(const WireFields& message);
   void SetOtherThings(const WireFields& score);
+  struct RunsAndBalls;
   void ApplyRunsAndBalls(const WireFields& score);
+  bool AdmitsRunsAndBalls(const WireFields& score, const RunsAndBalls& heard);
+  void TakeRunsAndBalls(const WireFields& score, const RunsAndBalls& heard);
   void ApplyDismissalsAndOver(const WireFields& score);
 
   void CallWide(std::string_view side);

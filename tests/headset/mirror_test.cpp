@@ -516,34 +516,29 @@ TEST(Mirror, ALoneForgedMessageChangesNothingAndTheBoardFollowsOn) {
 // The client may have sent the event's first message into a loss: the value it then keeps acts once, as a grown counter
 // does. And the client's word stands when it takes a count back: the count goes down, acting on nothing.
 TEST(Mirror, AJumpThatTheStreamKeepsActsOnceAndACountKeptBelowIsTakenDown) {
+  using Shown = std::tuple<std::string, std::string, int>;  // The score, the bowler's figures and the wagon wheel.
+  struct Message {
+    int runs, fours;
+    Shown heard_once, kept;
+  };
   ScriptedClient client;
   StartMatch(client, 2, 300);
   const auto shown = [&client] {
     int lines = 0;
     SceneOf(client).ForEach<LineRenderer>([&lines](const LineRenderer&) { ++lines; });
-    return std::tuple(client.game.TextOf("TotalScore_"), client.game.TextOf("BowlerScoreText_"), lines);
+    return Shown(client.game.TextOf("TotalScore_").value_or(""), client.game.TextOf("BowlerScoreText_").value_or(""),
+                 lines);
   };
-  client.state.runs = 8;
-  client.state.fours = 2;
-  client.Say(client.state.Message());
-  EXPECT_EQ(shown(), std::tuple("0-0", "0-0", 0));
-  client.Tell();
-  EXPECT_EQ(shown(), std::tuple("8-0", "0-4", 1));
-  client.state.runs = 12;
-  client.state.fours = 3;
-  client.Tell();
-  EXPECT_EQ(shown(), std::tuple("12-0", "0-8", 2));
-
-  client.state.runs = 4;
-  client.state.fours = 1;
-  client.Say(client.state.Message());
-  EXPECT_EQ(shown(), std::tuple("12-0", "0-8", 2));
-  client.Tell();
-  EXPECT_EQ(shown(), std::tuple("4-0", "0-8", 2));
-  client.state.runs = 8;
-  client.state.fours = 2;
-  client.Tell();
-  EXPECT_EQ(shown(), std::tuple("8-0", "0-12", 3));
+  for (const Message& message :
+       {Message{8, 2, {"0-0", "0-0", 0}, {"8-0", "0-4", 1}}, Message{12, 3, {"12-0", "0-8", 2}, {"12-0", "0-8", 2}},
+        Message{4, 1, {"12-0", "0-8", 2}, {"4-0", "0-8", 2}}, Message{8, 2, {"8-0", "0-12", 3}, {"8-0", "0-12", 3}}}) {
+    client.state.runs = message.runs;
+    client.state.fours = message.fours;
+    client.Say(client.state.Message());
+    EXPECT_EQ(shown(), message.heard_once) << message.runs << " runs, heard once";
+    client.Tell();
+    EXPECT_EQ(shown(), message.kept) << message.runs << " runs, kept";
+  }
 }
 
 // How the client words a dismissal or a speed is its own affair.
